@@ -1,0 +1,35 @@
+// Whole-file reads, crash-safe replacement and setting unreadable files aside. A replaced file is
+// always either the old one or the new one: the new bytes go to a temporary file in the same folder,
+// are flushed to the device and only then renamed over the old name, and the rename is made durable.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/io/IoStatus.h"
+
+namespace engine {
+
+// The contents, or no value when the file does not exist.
+IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& file);
+
+// Replaces file with bytes; the file is readable and writable by its owner only.
+IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Moves an unreadable file to a fresh name beside it ("name.corrupt-1", "-2", ...), never over an
+// earlier one, and logs why at warning level. The caller then treats the file as absent.
+IoStatus SetAsideUnreadableFile(const std::filesystem::path& file, std::string_view reason);
+
+// Test hook for the steps of ReplaceFileAtomically. Fail makes the step fail as a device error would
+// (the temporary file is removed); Crash stops the write right there, leaving every file as a crash
+// at that moment would, and reports the write as failed.
+enum class AtomicWriteStep { CreateTemporary, Write, Flush, Rename, SyncFolder };
+enum class InjectedFault { None, Fail, Crash };
+using AtomicWriteFaultHook = std::function<InjectedFault(AtomicWriteStep)>;
+// An empty hook removes it.
+void SetAtomicWriteFaultHook(AtomicWriteFaultHook hook);
+
+}  // namespace engine

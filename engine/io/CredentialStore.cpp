@@ -1,0 +1,25 @@
+// On this desktop platform the protected store is the owner-only sealed file.
+#include "engine/io/CredentialStore.h"
+
+#include "engine/io/FileCredentialStore.h"
+
+namespace engine {
+namespace {
+
+CredentialStore*& InstalledPlatformStore() {
+    static CredentialStore* store = nullptr;
+    return store;
+}
+
+}  // namespace
+
+CredentialStore& CredentialStore::Platform() {
+    static FileCredentialStore platformStore;
+    return InstalledPlatformStore() != nullptr ? *InstalledPlatformStore() : platformStore;
+}
+
+void CredentialStore::SetPlatform(CredentialStore* store) {
+    InstalledPlatformStore() = store;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+// Resolves the data folder on every call so that a changed setting or environment takes effect at once.
+#include "engine/io/DataPath.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& ExplicitFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+std::filesystem::path HomeFolder() {
+    std::filesystem::path home = EnvironmentPath("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? std::filesystem::path(entry->pw_dir)
+                                                        : std::filesystem::path();
+}
+
+// XDG asks that a relative data home be ignored.
+std::filesystem::path XdgDataHome() {
+    std::filesystem::path dataHome = EnvironmentPath("XDG_DATA_HOME");
+    if (dataHome.is_absolute()) {
+        return dataHome;
+    }
+    std::filesystem::path home = HomeFolder();
+    return home.empty() ? home : home / ".local" / "share";
+}
+
+}  // namespace
+
+std::filesystem::path DataPath::Folder() {
+    if (!ExplicitFolder().empty()) {
+        return ExplicitFolder();
+    }
+    std::filesystem::path fromEnvironment = EnvironmentPath("SELKA_DATA_DIR");
+    if (!fromEnvironment.empty()) {
+        return fromEnvironment;
+    }
+    std::filesystem::path dataHome = XdgDataHome();
+    return dataHome.empty() ? dataHome : dataHome / "selka";
+}
+
+IoResult<std::filesystem::path> DataPath::EnsureFolder() {
+    std::filesystem::path folder = Folder();
+    if (folder.empty()) {
+        return IoStatus::Failure("no data folder: set SELKA_DATA_DIR or HOME");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        return IoStatus::Failure("cannot create data folder " + folder.string() + ": " + error.message());
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        return IoStatus::Failure("data folder " + folder.string() + " is not a folder");
+    }
+    return folder;
+}
+
+IoResult<std::filesystem::path> DataPath::FileIn(std::string_view fileName) {
+    if (fileName.empty() || fileName == "." || fileName == ".." ||
+        fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
+        return IoStatus::Failure("invalid data file name \"" + std::string(fileName) + "\"");
+    }
+    IoResult<std::filesystem::path> folder = EnsureFolder();
+    if (!folder) {
+        return folder.Status();
+    }
+    return folder.Value() / fileName;
+}
+
+void DataPath::SetFolder(std::filesystem::path folder) {
+    ExplicitFolder() = std::move(folder);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// The persistent data folder where saves, preferences and credentials live. Precedence: the
+// explicit setting (the driver's --data-dir), then $SELKA_DATA_DIR, then the XDG data home.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/io/IoStatus.h"
+
+namespace engine {
+
+class DataPath {
+public:
+    // The folder as currently configured; empty when none can be determined (no home folder).
+    static std::filesystem::path Folder();
+    // The folder, created with its parents when missing.
+    static IoResult<std::filesystem::path> EnsureFolder();
+    // A file of the folder (created on demand). The name must be a plain file name: no folder
+    // separators, not "." or "..", so callers can never reach outside the data folder.
+    static IoResult<std::filesystem::path> FileIn(std::string_view fileName);
+
+    // Wins over the environment; an empty path returns to the environment's choice.
+    static void SetFolder(std::filesystem::path folder);
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// The desktop credential store: one sealed file in the data folder, readable by its owner only
+// (mode 0600), sealed like the save file so that no secret is ever stored in the clear.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/io/CredentialStore.h"
+
+namespace engine {
+
+class FileCredentialStore final : public CredentialStore {
+public:
+    static constexpr std::string_view kDefaultFileName = "Credentials.sealed";
+
+    explicit FileCredentialStore(std::string fileName = std::string(kDefaultFileName));
+
+    std::optional<std::string> Get(const std::string& name) override;
+    IoStatus Set(const std::string& name, const std::string& secret) override;
+    IoStatus Erase(const std::string& name) override;
+
+private:
+    // Applies change to the stored secrets and commits them; a file that cannot be read is never replaced.
+    template <class Change>
+    IoStatus Update(Change change);
+
+    std::string fileName;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Small typed settings (int, float, text) kept in a plain JSON file of the data folder. Values change
+// in memory and reach the file on Save; a value read as another type than it was set answers the default.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/IoStatus.h"
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    static constexpr std::string_view kDefaultFileName = "Preferences.json";
+
+    // Reads the file now; an unreadable one is set aside and the store starts empty.
+    explicit PreferenceStore(std::string fileName = std::string(kDefaultFileName));
+
+    bool HasKey(const std::string& key) const;
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    void SetInt(const std::string& key, int value) { values[key] = value; }
+    void SetFloat(const std::string& key, float value) { values[key] = value; }
+    void SetString(const std::string& key, const std::string& value) { values[key] = value; }
+    void DeleteKey(const std::string& key) { values.erase(key); }
+    void DeleteAll() { values = nlohmann::json::object(); }
+
+    // Commits every value. Refused while the file could neither be read nor set aside, so that it is
+    // never overwritten unseen.
+    IoStatus Save() const;
+
+private:
+    std::string fileName;
+    nlohmann::json values = nlohmann::json::object();
+    bool isFileReadable = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+// A cached content is trusted only while the file's identity on disk (inode, size, times) is the one
+// seen when it was read or written; any outside change makes the next access read the file again.
+#include "engine/io/SaveFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/JsonObjectFile.h"
+
+namespace engine {
+namespace {
+
+struct FileStamp {
+    bool doesExist = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& other) const {
+        return doesExist == other.doesExist && device == other.device && inode == other.inode &&
+               size == other.size && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec && changed.tv_sec == other.changed.tv_sec &&
+               changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+FileStamp StampOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        return FileStamp();
+    }
+    return FileStamp{true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+struct CachedContent {
+    FileStamp stamp;
+    JsonObjectText content;
+};
+
+std::map<std::string, CachedContent>& ContentCache() {
+    static std::map<std::string, CachedContent> cache;
+    return cache;
+}
+
+struct ListenerEntry {
+    int id;
+    SaveFile::SaveListener listener;
+};
+
+std::vector<ListenerEntry>& Listeners() {
+    static std::vector<ListenerEntry> listeners;
+    return listeners;
+}
+
+void NotifySaved(const std::string& fileName, const std::string& key) {
+    std::vector<ListenerEntry> current = Listeners();  // a listener may add or remove listeners
+    for (const ListenerEntry& entry : current) {
+        entry.listener(fileName, key);
+    }
+}
+
+IoResult<std::filesystem::path> PathOf(const std::string& fileName) {
+    return DataPath::FileIn(fileName);
+}
+
+// The file's current content, read and decrypted only when the cache does not match the disk.
+IoResult<const JsonObjectText*> CurrentContent(const std::filesystem::path& file) {
+    FileStamp stamp = StampOf(file);
+    auto cached = ContentCache().find(file.string());
+    if (cached != ContentCache().end() && cached->second.stamp == stamp) {
+        return &cached->second.content;
+    }
+    IoResult<JsonObjectText> read = ReadJsonObjectFile(file, FileSealing::Sealed);
+    if (!read) {
+        ContentCache().erase(file.string());
+        return read.Status();
+    }
+    CachedContent& entry = ContentCache()[file.string()];
+    entry = CachedContent{StampOf(file), std::move(read.Value())};
+    return &entry.content;
+}
+
+// Reading problems were logged where they happened; this adds which operation gave up.
+IoResult<const JsonObjectText*> ContentForReading(const std::string& fileName) {
+    IoResult<std::filesystem::path> file = PathOf(fileName);
+    IoResult<const JsonObjectText*> content = file ? CurrentContent(file.Value()) : file.Status();
+    if (!content) {
+        Log::Error("cannot read save file " + fileName + ": " + content.Error());
+    }
+    return content;
+}
+
+// An empty key stands for a write of the whole text.
+IoStatus ReportSaveFailure(const std::string& fileName, const std::string& key, const IoStatus& failure) {
+    std::string subject = key.empty() ? std::string("the whole file") : "key " + key;
+    Log::Error("save of " + subject + " to " + fileName + " failed: " + failure.Error());
+    return failure;
+}
+
+IoStatus Commit(const std::string& fileName, const std::string& key, JsonObjectText content) {
+    IoResult<std::filesystem::path> file = PathOf(fileName);
+    IoStatus written =
+        file ? WriteJsonObjectFile(file.Value(), content.text, FileSealing::Sealed) : file.Status();
+    if (!written) {
+        return ReportSaveFailure(fileName, key, written);
+    }
+    content.doesExist = true;
+    ContentCache()[file.Value().string()] = CachedContent{StampOf(file.Value()), std::move(content)};
+    NotifySaved(fileName, key);
+    return IoStatus::Ok();
+}
+
+}  // namespace
+
+SaveFile::SaveFile(std::string fileName) : fileName(std::move(fileName)) {}
+
+bool SaveFile::HasKey(const std::string& key) const {
+    IoResult<const JsonObjectText*> content = ContentForReading(fileName);
+    return content && content.Value()->object.contains(key);
+}
+
+std::optional<nlohmann::json> SaveFile::Load(const std::string& key) const {
+    IoResult<const JsonObjectText*> content = ContentForReading(fileName);
+    if (!content) {
+        return std::nullopt;
+    }
+    auto stored = content.Value()->object.find(key);
+    return stored != content.Value()->object.end() ? std::optional<nlohmann::json>(*stored) : std::nullopt;
+}
+
+IoStatus SaveFile::Save(const std::string& key, const nlohmann::json& value) const {
+    IoResult<std::filesystem::path> file = PathOf(fileName);
+    IoResult<const JsonObjectText*> current = file ? CurrentContent(file.Value()) : file.Status();
+    if (!current) {
+        return ReportSaveFailure(fileName, key, current.Status());
+    }
+    JsonObjectText updated;
+    updated.object = current.Value()->object;
+    updated.object[key] = value;
+    IoResult<std::string> text = SerializeJsonObject(updated.object);
+    if (!text) {
+        return ReportSaveFailure(fileName, key, text.Status());
+    }
+    updated.text = std::move(text.Value());
+    return Commit(fileName, key, std::move(updated));
+}
+
+IoResult<std::string> SaveFile::LoadRawText() const {
+    IoResult<const JsonObjectText*> content = ContentForReading(fileName);
+    if (!content) {
+        return content.Status();
+    }
+    if (!content.Value()->doesExist) {
+        return IoStatus::Failure("save file " + fileName + " does not exist");
+    }
+    return content.Value()->text;
+}
+
+IoStatus SaveFile::SaveRawText(const std::string& text) const {
+    IoResult<nlohmann::json> object = ParseJsonObject(text);
+    if (!object) {
+        return ReportSaveFailure(fileName, "", object.Status());
+    }
+    JsonObjectText content;
+    content.text = text;
+    content.object = std::move(object.Value());
+    return Commit(fileName, "", std::move(content));
+}
+
+IoStatus SaveFile::Delete() const {
+    IoResult<std::filesystem::path> file = PathOf(fileName);
+    if (!file) {
+        return file.Status();
+    }
+    ContentCache().erase(file.Value().string());
+    std::error_code error;
+    std::filesystem::remove(file.Value(), error);
+    if (error) {
+        IoStatus failure =
+            IoStatus::Failure("cannot delete " + file.Value().string() + ": " + error.message());
+        Log::Error(failure.Error());
+        return failure;
+    }
+    return IoStatus::Ok();
+}
+
+int SaveFile::AddSaveListener(SaveListener listener) {
+    static int nextId = 1;
+    Listeners().push_back(ListenerEntry{nextId, std::move(listener)});
+    return nextId++;
+}
+
+void SaveFile::RemoveSaveListener(int listenerId) {
+    std::erase_if(Listeners(), [listenerId](const ListenerEntry& entry) { return entry.id == listenerId; });
+}
+
+void SaveFile::ForgetCachedContents() {
+    ContentCache().clear();
+}
+
+void SaveFile::ReportRecordMismatch(const std::string& fileName, const std::string& key, const char* reason) {
+    Log::Error("stored value of key " + key + " in " + fileName + " does not fit its record: " + reason);
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The save package: one sealed file in the data folder mapping keys to whole records as JSON. Every
+// save rewrites and commits the whole file before returning; the decrypted contents stay cached per
+// file (and are re-read when the file changes on disk), so many loads at start decrypt once.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/IoStatus.h"
+#include "engine/io/SaveSettings.h"
+
+namespace engine {
+
+class SaveFile {
+public:
+    // key is empty for a write of the whole text.
+    using SaveListener = std::function<void(const std::string& fileName, const std::string& key)>;
+
+    explicit SaveFile(std::string fileName = std::string(SaveSettings::kDefaultFileName));
+
+    const std::string& FileName() const { return fileName; }
+
+    // False when there is no file. A file that cannot be read, opened or parsed is set aside beside
+    // itself ("name.corrupt-N") and reads as empty.
+    bool HasKey(const std::string& key) const;
+    std::optional<nlohmann::json> Load(const std::string& key) const;
+    // Replaces the key's value and commits the file; on failure the file and the cache keep the old value.
+    IoStatus Save(const std::string& key, const nlohmann::json& value) const;
+
+    // Applies the stored value to the live record through its from_json, in place; false when the key
+    // is missing or the value does not fit the record (logged; fields already applied stay applied).
+    template <class Record>
+    bool LoadInto(const std::string& key, Record& record) const;
+
+    // The whole decrypted text; a failure when there is no file.
+    IoResult<std::string> LoadRawText() const;
+    // Writes text as the whole file; text that is not a JSON object is refused and the file kept.
+    IoStatus SaveRawText(const std::string& text) const;
+    // Removing a missing file succeeds.
+    IoStatus Delete() const;
+
+    // Called after every committed write, in the order added; the id removes the listener again.
+    static int AddSaveListener(SaveListener listener);
+    static void RemoveSaveListener(int listenerId);
+    // Drops every cached content, as a restart of the program would.
+    static void ForgetCachedContents();
+
+private:
+    static void ReportRecordMismatch(const std::string& fileName, const std::string& key, const char* reason);
+
+    std::string fileName;
+};
+
+template <class Record>
+bool SaveFile::LoadInto(const std::string& key, Record& record) const {
+    std::optional<nlohmann::json> value = Load(key);
+    if (!value) {
+        return false;
+    }
+    try {
+        value->get_to(record);
+        return true;
+    } catch (const nlohmann::json::exception& error) {
+        ReportRecordMismatch(fileName, key, error.what());
+        return false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#include "engine/io/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Crypto.h"
+#include "tests/engine/io/TempDataFolder.h"
+
+namespace engine {
+namespace {
+
+// A record whose from_json keeps the fields that the stored value lacks, as the game's records do.
+struct Record {
+    int level = 1;
+    std::string name = "default";
+};
+
+void from_json(const nlohmann::json& stored, Record& record) {
+    record.level = stored.value("level", record.level);
+    record.name = stored.value("name", record.name);
+}
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path SavePath() const { return data.Path() / "OL_Data.es3"; }
+    std::filesystem::path AsidePath(int number) const {
+        return data.Path() / ("OL_Data.es3.corrupt-" + std::to_string(number));
+    }
+    // What the next start of the program would see.
+    static void Restart() { SaveFile::ForgetCachedContents(); }
+
+    TempDataFolder data;
+    SaveFile save;
+};
+
+TEST_F(SaveFileTest, KeysRoundTripAcrossRestartAndAreNotStoredInTheClear) {
+    ASSERT_TRUE(save.Save("ConfigData", {{"volume", 80}}));
+    ASSERT_TRUE(save.Save("TokenStatusData", {{"coins", 12}, {"name", "secret-looking-name"}}));
+    ASSERT_TRUE(save.Save("ConfigData", {{"volume", 30}}));
+    Restart();
+
+    EXPECT_TRUE(save.HasKey("ConfigData"));
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json({{"volume", 30}}));
+    EXPECT_EQ(save.Load("TokenStatusData"), nlohmann::json({{"coins", 12}, {"name", "secret-looking-name"}}));
+    EXPECT_FALSE(save.HasKey("SkillTreeData"));
+    EXPECT_EQ(save.Load("SkillTreeData"), std::nullopt);
+
+    std::string bytes = ReadFileBytes(SavePath());
+    EXPECT_EQ(bytes.find("ConfigData"), std::string::npos);
+    EXPECT_EQ(bytes.find("secret-looking-name"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, NoFileMeansNoKeysAndNoError) {
+    LogCapture warnings(LogLevel::Warning);
+    EXPECT_FALSE(save.HasKey("ConfigData"));
+    EXPECT_EQ(save.Load("ConfigData"), std::nullopt);
+    EXPECT_FALSE(save.LoadRawText());
+    EXPECT_TRUE(save.Delete());
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    EXPECT_TRUE(warnings.Lines().empty());
+}
+
+TEST_F(SaveFileTest, LoadIntoOverwritesTheLiveRecordInPlaceKeepingMissingFields) {
+    ASSERT_TRUE(save.Save("GameSettingData", {{"level", 7}}));
+    Record record;
+    Record* holder = &record;
+    EXPECT_TRUE(save.LoadInto("GameSettingData", record));
+    EXPECT_EQ(holder->level, 7);
+    EXPECT_EQ(holder->name, "default");
+
+    EXPECT_FALSE(save.LoadInto("InGameData", record));
+    EXPECT_EQ(record.level, 7);
+}
+
+TEST_F(SaveFileTest, LoadIntoRefusesAValueOfTheWrongShape) {
+    ASSERT_TRUE(save.Save("GameSettingData", {{"level", "seven"}}));
+    LogCapture errors(LogLevel::Error);
+    Record record;
+    EXPECT_FALSE(save.LoadInto("GameSettingData", record));
+    EXPECT_EQ(record.level, 1);
+    EXPECT_EQ(errors.Lines().size(), 1u);
+}
+
+TEST_F(SaveFileTest, DeleteRemovesTheFile) {
+    ASSERT_TRUE(save.Save("ConfigData", 1));
+    EXPECT_TRUE(save.Delete());
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    EXPECT_FALSE(save.HasKey("ConfigData"));
+}
+
+TEST_F(SaveFileTest, FileNameChoosesTheFile) {
+    SaveFile other("Other.es3");
+    ASSERT_TRUE(other.Save("ConfigData", 2));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "Other.es3"));
+    EXPECT_FALSE(save.HasKey("ConfigData"));
+    EXPECT_FALSE(SaveFile("../escape.es3").Save("ConfigData", 2));
+}
+
+TEST_F(SaveFileTest, RawTextRoundTripsExactlyAndDrivesKeys) {
+    const std::string text = R"({"ConfigData": {"volume": 55}, "InGameData": [1, 2]})";
+    ASSERT_TRUE(save.SaveRawText(text));
+    Restart();
+    IoResult<std::string> loaded = save.LoadRawText();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded.Value(), text);
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json({{"volume", 55}}));
+
+    ASSERT_TRUE(save.Save("TokenStatusData", 3));
+    IoResult<std::string> afterSave = save.LoadRawText();
+    ASSERT_TRUE(afterSave);
+    EXPECT_EQ(nlohmann::json::parse(afterSave.Value()).size(), 3u);
+}
+
+TEST_F(SaveFileTest, RawTextThatIsNotAnObjectIsRefusedAndTheFileKept) {
+    ASSERT_TRUE(save.Save("ConfigData", 1));
+    for (const char* text : {"", "not json", "[1, 2]", "{\"a\": ", "42"}) {
+        LogCapture errors(LogLevel::Error);
+        EXPECT_FALSE(save.SaveRawText(text)) << text;
+        EXPECT_EQ(errors.Lines().size(), 1u) << text;
+    }
+    Restart();
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json(1));
+}
+
+TEST_F(SaveFileTest, ListenersSeeEachCommittedSaveOnly) {
+    std::vector<std::string> seen;
+    int listener = SaveFile::AddSaveListener(
+        [&](const std::string& file, const std::string& key) { seen.push_back(file + ":" + key); });
+    ASSERT_TRUE(save.Save("ConfigData", 1));
+    ASSERT_TRUE(save.SaveRawText("{}"));
+    SetAtomicWriteFaultHook([](AtomicWriteStep) { return InjectedFault::Fail; });
+    EXPECT_FALSE(save.Save("TokenStatusData", 1));
+    SetAtomicWriteFaultHook({});
+    SaveFile::RemoveSaveListener(listener);
+    ASSERT_TRUE(save.Save("SkillTreeData", 1));
+    EXPECT_EQ(seen, (std::vector<std::string>{"OL_Data.es3:ConfigData", "OL_Data.es3:"}));
+}
+
+TEST_F(SaveFileTest, CacheFollowsAFileReplacedOnDisk) {
+    ASSERT_TRUE(save.Save("ConfigData", "first"));
+    std::string firstBytes = ReadFileBytes(SavePath());
+    ASSERT_TRUE(save.Save("ConfigData", "second"));
+    std::filesystem::path copy = data.Path() / "copy";
+    WriteFileBytes(copy, firstBytes);
+    std::filesystem::rename(copy, SavePath());
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json("first"));
+}
+
+// Ways a file on disk can go bad between two runs of the program.
+struct Damage {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> apply;
+};
+
+void FlipByteAt(const std::filesystem::path& file, std::size_t fromEnd) {
+    std::string bytes = ReadFileBytes(file);
+    bytes[bytes.size() - 1 - fromEnd] ^= 0x01;
+    WriteFileBytes(file, bytes);
+}
+
+const Damage kDamages[] = {
+    {"flipped header byte", [](const auto& file) { FlipByteAt(file, ReadFileBytes(file).size() - 6); }},
+    {"flipped content byte", [](const auto& file) { FlipByteAt(file, 20); }},
+    {"flipped tag byte", [](const auto& file) { FlipByteAt(file, 0); }},
+    {"truncated", [](const auto& file) { std::filesystem::resize_file(file, 10); }},
+    {"empty", [](const auto& file) { std::filesystem::resize_file(file, 0); }},
+    {"plain text", [](const auto& file) { WriteFileBytes(file, "{\"ConfigData\": 1}"); }},
+    {"sealed non-object",
+     [](const auto& file) { WriteFileBytes(file, SealText("[1]", SaveSettings::Password()).Value()); }},
+    {"other password",
+     [](const auto& file) {
+         WriteFileBytes(file, SealText("{\"ConfigData\": 1}", "another password").Value());
+     }},
+};
+
+TEST_F(SaveFileTest, DamagedFileIsMovedAsideAndReadsAsEmpty) {
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.name);
+        ASSERT_TRUE(save.Save("ConfigData", {{"volume", 80}}));
+        Restart();
+        damage.apply(SavePath());
+        std::string damagedBytes = ReadFileBytes(SavePath());
+
+        LogCapture warnings(LogLevel::Warning);
+        EXPECT_FALSE(save.HasKey("ConfigData"));
+        EXPECT_FALSE(std::filesystem::exists(SavePath()));
+        EXPECT_EQ(ReadFileBytes(AsidePath(1)), damagedBytes);
+        ASSERT_EQ(warnings.Lines().size(), 1u);
+        EXPECT_NE(warnings.Lines()[0].text.find("OL_Data.es3.corrupt-1"), std::string::npos);
+
+        ASSERT_TRUE(save.Save("TokenStatusData", 5));
+        Restart();
+        EXPECT_EQ(save.Load("TokenStatusData"), nlohmann::json(5));
+        EXPECT_FALSE(save.HasKey("ConfigData"));
+        std::filesystem::remove(AsidePath(1));
+        ASSERT_TRUE(save.Delete());
+    }
+}
+
+TEST_F(SaveFileTest, EachDamagedFileGetsItsOwnAsideName) {
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(save.Save("ConfigData", round));
+        Restart();
+        WriteFileBytes(SavePath(), "garbage " + std::to_string(round));
+        EXPECT_FALSE(save.HasKey("ConfigData"));
+    }
+    EXPECT_EQ(ReadFileBytes(AsidePath(1)), "garbage 1");
+    EXPECT_EQ(ReadFileBytes(AsidePath(2)), "garbage 2");
+}
+
+TEST_F(SaveFileTest, CrashBeforeRenameLeavesTheOldFileReadable) {
+    ASSERT_TRUE(save.Save("ConfigData", "old"));
+    SetAtomicWriteFaultHook([](AtomicWriteStep step) {
+        return step == AtomicWriteStep::Rename ? InjectedFault::Crash : InjectedFault::None;
+    });
+    EXPECT_FALSE(save.Save("ConfigData", "new"));
+    SetAtomicWriteFaultHook({});
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json("old"));
+    Restart();
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json("old"));
+
+    ASSERT_TRUE(save.Save("ConfigData", "after"));
+    Restart();
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json("after"));
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "OL_Data.es3.tmp"));
+}
+
+TEST_F(SaveFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+    for (AtomicWriteStep failing : {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
+                                    AtomicWriteStep::Flush, AtomicWriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        ASSERT_TRUE(save.Save("ConfigData", "old"));
+        SetAtomicWriteFaultHook([failing](AtomicWriteStep step) {
+            return step == failing ? InjectedFault::Fail : InjectedFault::None;
+        });
+        LogCapture errors(LogLevel::Error);
+        IoStatus saved = save.Save("ConfigData", "new");
+        SetAtomicWriteFaultHook({});
+
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saved.Error().empty());
+        EXPECT_EQ(errors.Lines().size(), 1u);
+        EXPECT_EQ(save.Load("ConfigData"), nlohmann::json("old"));
+        Restart();
+        EXPECT_EQ(save.Load("ConfigData"), nlohmann::json("old"));
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / "OL_Data.es3.tmp"));
+    }
+}
+
+TEST_F(SaveFileTest, UnsyncedFolderIsReportedAsFailure) {
+    SetAtomicWriteFaultHook([](AtomicWriteStep step) {
+        return step == AtomicWriteStep::SyncFolder ? InjectedFault::Fail : InjectedFault::None;
+    });
+    EXPECT_FALSE(save.Save("ConfigData", "new"));
+}
+
+TEST_F(SaveFileTest, UnreachableFolderFailsEverySave) {
+    WriteFileBytes(data.Path() / "plain-file", "x");
+    DataPath::SetFolder(data.Path() / "plain-file" / "inside");
+    EXPECT_FALSE(save.Save("ConfigData", 1));
+    EXPECT_FALSE(save.SaveRawText("{}"));
+    EXPECT_FALSE(save.HasKey("ConfigData"));
+}
+
+TEST_F(SaveFileTest, ValueThatCannotBeWrittenIsRefused) {
+    EXPECT_FALSE(save.Save("ConfigData", std::string("\xff\xfe")));
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,57 @@
+// A fresh data folder for one test: tests run in parallel processes, so none may share files.
+// It also clears the save cache and any injected write fault, before and after.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/SaveFile.h"
+#include "engine/io/SaveSettings.h"
+
+namespace engine {
+
+class TempDataFolder {
+public:
+    TempDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "selka-io-XXXXXX").string();
+        folder =
+            mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+        DataPath::SetFolder(folder);
+        Reset();
+    }
+    ~TempDataFolder() {
+        Reset();
+        DataPath::SetFolder({});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return folder; }
+
+private:
+    static void Reset() {
+        SaveFile::ForgetCachedContents();
+        SetAtomicWriteFaultHook({});
+        SaveSettings::ResetPassword();
+    }
+
+    std::filesystem::path folder;
+};
+
+inline std::string ReadFileBytes(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+}  // namespace engine
