@@ -29,11 +29,16 @@ LogState& State() {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Off: return "off";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "unknown";
 }
@@ -78,14 +83,22 @@ void Log::RemoveSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& entry) { return entry.id == id; });
 }
 
-void Log::SetConsoleLevel(LogLevel minimum) { State().consoleLevel = minimum; }
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::IsEnabled() { return State().enabled; }
+void Log::SetConsoleLevel(LogLevel minimum) {
+    State().consoleLevel = minimum;
+}
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return State().enabled;
+}
 
 LogCapture::LogCapture(LogLevel minimum)
     : sinkId(Log::AddSink(minimum, [this](const LogLine& line) { lines.push_back(line); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId);
+}
 
 std::vector<std::string> LogCapture::Texts() const {
     std::vector<std::string> texts;

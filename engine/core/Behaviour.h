@@ -1,0 +1,66 @@
+// A component with an enabled flag, the lifecycle callbacks, routines and messages.
+// The runtime calls the callbacks; game classes override the ones they need.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Behaviour : public Component {
+public:
+    bool enabled() const { return enabledFlag; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& coroutine);
+    void StopCoroutine(const Routine& routine);
+    void StopAllCoroutines();
+
+    // Calls a method of this behaviour by name through the class's message table.
+    virtual MessageResult ReceiveMessage(std::string_view method, MessageArg argument);
+
+    int executionOrder() const { return order; }
+
+protected:
+    Behaviour() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+
+    bool enabledFlag = true;
+    bool awakened = false;
+    bool started = false;
+    bool enableNotified = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed = false;
+    int order = 0;
+    uint64_t sequence = 0;  // creation order, the tie-break of the execution order
+};
+
+// A class sets its place in the execution order with `static constexpr int kExecutionOrder = -100;`
+// (lower runs earlier), so that records load before the managers that read them.
+template <class T>
+constexpr int ExecutionOrderOf() {
+    if constexpr (requires { T::kExecutionOrder; }) {
+        return T::kExecutionOrder;
+    } else {
+        return 0;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// Accessors that need the full GameObject.
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+    return owner->transform();
+}
+const std::string& Component::name() const {
+    return owner->name();
+}
+const std::string& Component::tag() const {
+    return owner->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return owner->CompareTag(tag);
+}
+
+}  // namespace engine

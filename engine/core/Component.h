@@ -1,0 +1,39 @@
+// A component is attached to exactly one game object for its whole life and dies with it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    GameObject* owner = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// Object-side operations; every lifecycle consequence is delegated to the runtime.
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, uint64_t sequence)
+    : objectName(std::move(name)), creationSequence(sequence) {
+    auto ownTransform = std::unique_ptr<Transform>(new Transform());
+    transformComponent = ownTransform.get();
+    ownTransform->owner = this;
+    componentList.push_back(std::move(ownTransform));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return Runtime::Current().CreateObject(std::move(name), parent);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (const auto& object : Runtime::Current().objects()) {
+        if (object->isDestroyed() || !object->live || !object->activeInHierarchy()) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            if (object->name() == nameOrPath) {
+                return object.get();
+            }
+        } else if (object->parent() == nullptr && object->name() == first) {
+            if (Transform* found = object->transform().Find(nameOrPath.substr(slash + 1))) {
+                return &found->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    std::vector<GameObject*> tagged = FindGameObjectsWithTag(tag);
+    return tagged.empty() ? nullptr : tagged.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> tagged;
+    for (const auto& object : Runtime::Current().objects()) {
+        if (!object->isDestroyed() && object->live && object->activeInHierarchy() &&
+            object->CompareTag(tag)) {
+            tagged.push_back(object.get());
+        }
+    }
+    return tagged;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parentObject) {
+        if (!object->activeFlag) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeFlag == active) {
+        return;
+    }
+    const bool wasActive = activeInHierarchy();
+    activeFlag = active;
+    if (!live || wasActive == activeInHierarchy()) {
+        return;
+    }
+    if (active) {
+        Runtime::Current().OnActivated(*this);
+    } else {
+        Runtime::Current().OnDeactivated(*this);
+    }
+}
+
+bool GameObject::isKept() const {
+    const GameObject* top = this;
+    while (top->parentObject != nullptr) {
+        top = top->parentObject;
+    }
+    return top->kept;
+}
+
+GameObject* GameObject::root() {
+    GameObject* object = this;
+    while (object->parentObject != nullptr) {
+        object = object->parentObject;
+    }
+    return object;
+}
+
+std::string GameObject::Path() const {
+    std::string path = objectName;
+    for (const GameObject* object = parentObject; object != nullptr; object = object->parentObject) {
+        path = object->objectName + "/" + path;
+    }
+    return path;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order) {
+    component->owner = this;
+    componentList.push_back(std::move(component));
+    if (behaviour != nullptr) {
+        Runtime::Current().OnBehaviourAdded(*behaviour, order);
+    }
+}
+
+void GameObject::ForEachInTree(bool includeInactive,
+                               const std::function<void(const GameObject&)>& visit) const {
+    if (!includeInactive && !activeInHierarchy()) {
+        return;
+    }
+    visit(*this);
+    for (const GameObject* child : childObjects) {
+        if (includeInactive || child->activeFlag) {
+            child->ForEachInTree(includeInactive, visit);
+        }
+    }
+}
+
+void GameObject::SendMessage(std::string_view method, MessageArg argument) {
+    bool handled = false;
+    for (const auto& component : componentList) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        if (behaviour == nullptr) {
+            continue;
+        }
+        MessageResult result = behaviour->ReceiveMessage(method, argument);
+        if (result == MessageResult::WrongArgument) {
+            Log::Warning("SendMessage " + std::string(method) + " on " + objectName +
+                         " needs an int argument");
+        }
+        handled = handled || result == MessageResult::Handled;
+    }
+    if (!handled) {
+        Log::Warning("SendMessage " + std::string(method) + " has no receiver on " + objectName);
+    }
+}
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (object != nullptr) {
+        Runtime::Current().RequestDestroy(*object, delaySeconds);
+    }
+}
+
+void Destroy(Component* component) {
+    if (component != nullptr) {
+        Runtime::Current().RequestDestroy(*component);
+    }
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (object != nullptr) {
+        object->MarkKept();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+// A named object of the world with a tag, a layer, an active flag, ordered children and components.
+// The runtime owns every object; code elsewhere holds them through Ref.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class GameObject final : public Object {
+public:
+    // Creates an object in the running world, under parent when one is given.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // The first active object with this name, or a path from a root ("Canvas/Panel/Button").
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    const std::string& name() const { return objectName; }
+    void SetName(std::string name) { objectName = std::move(name); }
+    const std::string& tag() const { return objectTag; }
+    void SetTag(std::string tag) { objectTag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return objectTag == tag; }
+    int layer() const { return objectLayer; }
+    void SetLayer(int layer) { objectLayer = layer; }
+
+    bool activeSelf() const { return activeFlag; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& transform() const { return *transformComponent; }
+    GameObject* parent() const { return parentObject; }
+    const std::vector<GameObject*>& children() const { return childObjects; }
+    GameObject* root();
+    // Path of names from the root, joined by '/'.
+    std::string Path() const;
+    bool isDestroyed() const { return destroyPending; }
+    // Kept across scene loads; marks the root of this object's tree.
+    void MarkKept() { root()->kept = true; }
+    bool isKept() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+
+    // Calls the named method on every behaviour of this object that has it; a missing one is logged.
+    void SendMessage(std::string_view method, MessageArg argument = std::nullopt);
+
+    ~GameObject() override;
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    GameObject(std::string name, uint64_t sequence);
+
+    void AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order);
+    void ForEachInTree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
+
+    std::string objectName;
+    std::string objectTag = "Untagged";
+    int objectLayer = 0;
+    bool activeFlag = true;
+    bool live = false;  // false while a template or scene is still being built
+    bool kept = false;  // kept across scene loads (set on roots)
+    bool destroyPending = false;
+    uint64_t creationSequence = 0;
+    GameObject* parentObject = nullptr;
+    std::vector<GameObject*> childObjects;
+    std::vector<std::unique_ptr<Component>> componentList;
+    Transform* transformComponent = nullptr;
+};
+
+void Destroy(GameObject* object, float delaySeconds = 0.0f);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* added = component.get();
+    Behaviour* behaviour = nullptr;
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        behaviour = added;
+    }
+    AttachComponent(std::move(component), behaviour, ExecutionOrderOf<T>());
+    return added;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : componentList) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> matches;
+    for (const auto& component : componentList) {
+        if (auto* match = dynamic_cast<T*>(component.get())) {
+            matches.push_back(match);
+        }
+    }
+    return matches;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> matches;
+    ForEachInTree(includeInactive, [&matches](const GameObject& object) {
+        for (T* match : object.GetComponents<T>()) {
+            matches.push_back(match);
+        }
+    });
+    return matches;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> matches = GetComponentsInChildren<T>(includeInactive);
+    return matches.empty() ? nullptr : matches.front();
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* object = this; object != nullptr; object = object->parentObject) {
+        if (T* match = object->GetComponent<T>()) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return owner->GetComponentInParent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace engine

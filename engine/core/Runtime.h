@@ -1,0 +1,150 @@
+// The running world: it owns every object, calls the lifecycle callbacks and runs the frame loop.
+// Frame order: pending scene activation; Start of new behaviours; fixed steps (FixedUpdate, the
+// physics hooks, fixed-step waits); input hooks; Start of new behaviours; Update; routines;
+// after-update hooks (animation, particles, audio); LateUpdate; end-of-frame hooks and waits;
+// destruction. One runtime exists at a time; the headless one advances a virtual clock by 1/60 s.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class SceneManager;
+
+enum class FrameHook { FixedStep, Input, AfterUpdate, EndOfFrame };
+
+class Runtime {
+public:
+    static constexpr double kVirtualFrameSeconds = 1.0 / 60.0;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // One frame on the virtual clock, or of the given unscaled length (the desktop's real clock).
+    void Step();
+    void Step(double unscaledSeconds);
+    void RunFrames(int frames);
+
+    int AddFrameHook(FrameHook hook, std::function<void()> action);
+    void RemoveFrameHook(int id);
+
+    RoutineScheduler& routines() { return scheduler; }
+    SceneManager& scenes() { return *sceneManager; }
+
+    // Application focus and pause, as the host reports them.
+    bool isApplicationPaused() const { return applicationPaused; }
+    void SetApplicationPaused(bool paused);
+
+    // Objects, in creation order.
+    GameObject* CreateObject(std::string name, GameObject* parent);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objectList; }
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Objects created between Begin and End are built inert; End brings them to life together:
+    // Awake then OnEnable for each behaviour, in execution order, before any of them starts.
+    void BeginConstruction();
+    void EndConstruction();
+
+    void RequestDestroy(GameObject& object, float delaySeconds);
+    void RequestDestroy(Component& component);
+    // Destroys every object not kept across scene loads, at once.
+    void DestroySceneObjects();
+
+    // Lifecycle entry points used by GameObject and Behaviour.
+    void OnBehaviourAdded(Behaviour& behaviour, int order);
+    void OnActivated(GameObject& object);
+    void OnDeactivated(GameObject& object);
+    void OnBehaviourEnabledChanged(Behaviour& behaviour);
+
+private:
+    struct HookEntry {
+        int id;
+        FrameHook hook;
+        std::function<void()> action;
+    };
+    struct PendingDestroy {
+        Ref<GameObject> object;
+        double dueTime;
+    };
+
+    void RunHooks(FrameHook hook);
+    void AdvanceClocks(double unscaledSeconds);
+    void RunFixedSteps();
+    void RunStarts();
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& call);
+    void Bring(Behaviour& behaviour);
+    void Disable(Behaviour& behaviour);
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void ProcessDestroys();
+    void RemoveDeadEntries();
+
+    RoutineScheduler scheduler;
+    std::unique_ptr<SceneManager> sceneManager;
+    std::vector<std::unique_ptr<GameObject>> objectList;
+    std::vector<Behaviour*> behaviours;  // sorted by execution order, then creation order
+    std::vector<Ref<Behaviour>> pendingStart;
+    std::vector<GameObject*> constructed;
+    int constructionDepth = 0;
+    std::vector<PendingDestroy> pendingDestroys;
+    std::vector<Ref<Component>> pendingComponentDestroys;
+    std::vector<HookEntry> hooks;
+    int nextHookId = 1;
+    uint64_t nextSequence = 1;
+    bool applicationPaused = false;
+    bool hasDeadEntries = false;
+};
+
+template <class T>
+std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> matches;
+    for (const auto& object : objectList) {
+        if (object->isDestroyed() || !object->live || (!includeInactive && !object->activeInHierarchy())) {
+            continue;
+        }
+        for (T* match : object->template GetComponents<T>()) {
+            matches.push_back(match);
+        }
+    }
+    return matches;
+}
+
+template <class T>
+T* Runtime::FindObjectOfType(bool includeInactive) const {
+    for (const auto& object : objectList) {
+        if (object->isDestroyed() || !object->live || (!includeInactive && !object->activeInHierarchy())) {
+            continue;
+        }
+        if (T* match = object->template GetComponent<T>()) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Runtime::Current().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Runtime::Current().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// World values compose each level as scale, then rotation about z, then translation.
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Mathf.h"
+
+namespace engine {
+namespace {
+
+float SafeDivide(float value, float divisor) {
+    return divisor != 0.0f ? value / divisor : 0.0f;
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    GameObject* parentObject = gameObject().parent();
+    return parentObject != nullptr ? &parentObject->transform() : nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    Vector3 scaled{localPoint.x * localScaleValue.x, localPoint.y * localScaleValue.y,
+                   localPoint.z * localScaleValue.z};
+    Vector2 rotated = Mathf::Rotate(Vector2(scaled), localRotationValue);
+    Vector3 inParent{rotated.x + localPositionValue.x, rotated.y + localPositionValue.y,
+                     scaled.z + localPositionValue.z};
+    Transform* up = parent();
+    return up != nullptr ? up->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
+    Transform* up = parent();
+    Vector3 inParent = up != nullptr ? up->InverseTransformPoint(worldPoint) : worldPoint;
+    Vector3 offset = inParent - localPositionValue;
+    Vector2 unrotated = Mathf::Rotate(Vector2(offset), -localRotationValue);
+    return {SafeDivide(unrotated.x, localScaleValue.x), SafeDivide(unrotated.y, localScaleValue.y),
+            SafeDivide(offset.z, localScaleValue.z)};
+}
+
+Vector3 Transform::position() const {
+    Transform* up = parent();
+    return up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    Transform* up = parent();
+    localPositionValue = up != nullptr ? up->InverseTransformPoint(position) : position;
+}
+
+float Transform::rotation() const {
+    Transform* up = parent();
+    return up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
+}
+
+void Transform::SetRotation(float degrees) {
+    Transform* up = parent();
+    localRotationValue = up != nullptr ? degrees - up->rotation() : degrees;
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* up = parent();
+    if (up == nullptr) {
+        return localScaleValue;
+    }
+    Vector3 parentScale = up->lossyScale();
+    return {parentScale.x * localScaleValue.x, parentScale.y * localScaleValue.y,
+            parentScale.z * localScaleValue.z};
+}
+
+Vector2 Transform::up() const {
+    return Mathf::DirectionFromAngle(rotation());
+}
+Vector2 Transform::right() const {
+    return Mathf::Rotate(Vector2::Right(), rotation());
+}
+Vector2 Transform::TransformDirection(Vector2 localDirection) const {
+    return Mathf::Rotate(localDirection, rotation());
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = gameObject();
+    GameObject* target = newParent != nullptr ? &newParent->gameObject() : nullptr;
+    if (self.parentObject == target) {
+        return;
+    }
+    for (GameObject* ancestor = target; ancestor != nullptr; ancestor = ancestor->parentObject) {
+        if (ancestor == &self) {
+            return;  // a parent cannot become its own descendant
+        }
+    }
+    const Vector3 worldPosition = position();
+    const float worldRotation = rotation();
+    const bool wasActive = self.activeInHierarchy();
+    if (self.parentObject != nullptr) {
+        std::erase(self.parentObject->childObjects, &self);
+    }
+    self.parentObject = target;
+    if (target != nullptr) {
+        target->childObjects.push_back(&self);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+    }
+    const bool isActive = self.activeInHierarchy();
+    if (self.live && wasActive != isActive) {
+        if (isActive) {
+            Runtime::Current().OnActivated(self);
+        } else {
+            Runtime::Current().OnDeactivated(self);
+        }
+    }
+}
+
+int Transform::childCount() const {
+    return static_cast<int>(gameObject().children().size());
+}
+
+Transform* Transform::GetChild(int index) const {
+    const auto& children = gameObject().children();
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        return nullptr;
+    }
+    return &children[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    GameObject* current = &gameObject();
+    while (!path.empty() && current != nullptr) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        const auto& children = current->children();
+        auto found = std::find_if(children.begin(), children.end(),
+                                  [part](GameObject* child) { return child->name() == part; });
+        current = found != children.end() ? *found : nullptr;
+    }
+    return current != nullptr ? &current->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject* parentObject = gameObject().parent();
+    if (parentObject == nullptr) {
+        return 0;
+    }
+    const auto& siblings = parentObject->children();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &gameObject()) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject* parentObject = gameObject().parent();
+    if (parentObject == nullptr) {
+        return;
+    }
+    auto& siblings = parentObject->childObjects;
+    std::erase(siblings, &gameObject());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, &gameObject());
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Position, rotation about z (degrees, counter-clockwise) and scale relative to the parent object.
+// World values are derived from the parent chain on request, so they never go stale.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Transform final : public Component {
+public:
+    Vector3 localPosition() const { return localPositionValue; }
+    void SetLocalPosition(Vector3 position) { localPositionValue = position; }
+    float localRotation() const { return localRotationValue; }
+    void SetLocalRotation(float degrees) { localRotationValue = degrees; }
+    Vector3 localScale() const { return localScaleValue; }
+    void SetLocalScale(Vector3 scale) { localScaleValue = scale; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 position);
+    float rotation() const;  // world rotation about z in degrees
+    void SetRotation(float degrees);
+    Vector3 lossyScale() const;
+
+    // The object's up vector: the direction an object rotated by its angle faces along.
+    Vector2 up() const;
+    Vector2 right() const;
+
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+    Vector2 TransformDirection(Vector2 localDirection) const;
+
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+    Transform* parent() const;
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view path) const;  // a child path such as "Panel/Button"
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+private:
+    Vector3 localPositionValue;
+    float localRotationValue = 0.0f;
+    Vector3 localScaleValue = Vector3::One();
+};
+
+}  // namespace engine

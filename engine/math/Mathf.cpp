@@ -1,0 +1,78 @@
+// Implementations kept out of line where they need <cmath> beyond trivial use.
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+
+Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
+    Vector2 toTarget = target - current;
+    float distance = toTarget.Magnitude();
+    if (distance <= maxDistanceDelta || distance == 0.0f) {
+        return target;
+    }
+    return current + toTarget / distance * maxDistanceDelta;
+}
+
+Color Lerp(Color a, Color b, float t) {
+    float k = Mathf::Clamp01(t);
+    return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
+}
+
+namespace Mathf {
+
+float MoveTowards(float current, float target, float maxDelta) {
+    if (std::fabs(target - current) <= maxDelta) {
+        return target;
+    }
+    return current + Sign(target - current) * maxDelta;
+}
+
+float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
+
+float PingPong(float t, float length) {
+    float wrapped = Repeat(t, length * 2.0f);
+    return length - std::fabs(wrapped - length);
+}
+
+bool Approximately(float a, float b) {
+    float scale = std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(b - a) < std::max(1e-6f * scale, Epsilon * 8.0f);
+}
+
+float Sign(float value) {
+    return value >= 0.0f ? 1.0f : -1.0f;
+}
+int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
+int RoundToInt(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+
+Vector2 DirectionFromAngle(float angleDegrees) {
+    float radians = angleDegrees * Deg2Rad;
+    return {-std::sin(radians), std::cos(radians)};
+}
+
+float AngleFromDirection(Vector2 direction) {
+    return std::atan2(-direction.x, direction.y) * Rad2Deg;
+}
+
+Vector2 Rotate(Vector2 v, float angleDegrees) {
+    float radians = angleDegrees * Deg2Rad;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+}  // namespace Mathf
+}  // namespace engine
