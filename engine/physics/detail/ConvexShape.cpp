@@ -1,0 +1,74 @@
+// Construction and bounds of convex pieces; every constructor leaves the corners counter-clockwise.
+#include "engine/physics/detail/ConvexShape.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/math/Mathf.h"
+
+namespace engine::detail {
+
+ConvexShape CircleShape(Vector2 center, float radius) {
+    ConvexShape shape;
+    shape.vertices[0] = center;
+    shape.count = 1;
+    shape.radius = radius;
+    return shape;
+}
+
+ConvexShape SegmentShape(Vector2 start, Vector2 end) {
+    ConvexShape shape;
+    shape.vertices[0] = start;
+    shape.vertices[1] = end;
+    shape.count = 2;
+    return shape;
+}
+
+ConvexShape BoxShape(Vector2 center, Vector2 size, float angleDegrees) {
+    Vector2 half = size * 0.5f;
+    const std::array<Vector2, 4> corners = {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y},
+                                            Vector2{half.x, half.y}, Vector2{-half.x, half.y}};
+    ConvexShape shape;
+    for (int i = 0; i < 4; ++i) {
+        shape.vertices[i] = center + Mathf::Rotate(corners[i], angleDegrees);
+    }
+    shape.count = 4;
+    return shape;
+}
+
+ConvexShape PolygonShape(std::span<const Vector2> corners) {
+    assert(corners.size() <= ConvexShape::kMaxVertices);
+    ConvexShape shape;
+    shape.count = static_cast<int>(corners.size());
+    std::copy(corners.begin(), corners.end(), shape.vertices.begin());
+    float twiceArea = 0.0f;
+    for (int i = 0; i < shape.count; ++i) {
+        twiceArea += Cross(shape.vertices[i], shape.vertices[(i + 1) % shape.count]);
+    }
+    if (twiceArea < 0.0f) {
+        std::reverse(shape.vertices.begin(), shape.vertices.begin() + shape.count);
+    }
+    return shape;
+}
+
+ShapeBounds BoundsOf(const ConvexShape& shape) {
+    ShapeBounds bounds{shape.vertices[0], shape.vertices[0]};
+    for (int i = 1; i < shape.count; ++i) {
+        bounds.min = {std::min(bounds.min.x, shape.vertices[i].x),
+                      std::min(bounds.min.y, shape.vertices[i].y)};
+        bounds.max = {std::max(bounds.max.x, shape.vertices[i].x),
+                      std::max(bounds.max.y, shape.vertices[i].y)};
+    }
+    Vector2 grow{shape.radius, shape.radius};
+    return {bounds.min - grow, bounds.max + grow};
+}
+
+ShapeBounds SweptBounds(const ConvexShape& shape, Vector2 translation) {
+    ShapeBounds start = BoundsOf(shape);
+    return {{std::min(start.min.x, start.min.x + translation.x),
+             std::min(start.min.y, start.min.y + translation.y)},
+            {std::max(start.max.x, start.max.x + translation.x),
+             std::max(start.max.y, start.max.y + translation.y)}};
+}
+
+}  // namespace engine::detail

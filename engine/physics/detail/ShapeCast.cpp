@@ -1,0 +1,246 @@
+// Both queries work on the Minkowski difference (target minus moving), which turns them into the
+// distance from the origin to, and a ray from the origin against, one grown convex polygon.
+#include "engine/physics/detail/ShapeCast.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine::detail {
+namespace {
+
+constexpr int kMaxDifferenceVertices = 2 * ConvexShape::kMaxVertices;
+// Slack along an edge, relative to its length, so a ray through a corner of an ungrown polygon is
+// not lost between the two edges that meet there.
+constexpr float kEdgeSlack = 1e-5f;
+
+struct Difference {
+    std::array<Vector2, kMaxDifferenceVertices> vertices{};
+    int count = 0;
+    float radius = 0.0f;
+};
+
+// Counter-clockwise hull without collinear corners (monotone chain); fewer than three corners when the
+// points are collinear or equal.
+int ConvexHull(std::span<Vector2> points, std::array<Vector2, kMaxDifferenceVertices>& hull) {
+    std::sort(points.begin(), points.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::array<Vector2, 2 * ConvexShape::kMaxVertices * ConvexShape::kMaxVertices + 1> chain{};
+    int size = 0;
+    auto push = [&chain, &size](Vector2 point, int floor) {
+        while (size >= floor + 2 &&
+               Cross(chain[size - 1] - chain[size - 2], point - chain[size - 2]) <= 0.0f) {
+            --size;
+        }
+        chain[size++] = point;
+    };
+    for (Vector2 point : points) {
+        push(point, 0);
+    }
+    int lowerSize = size;
+    for (int i = static_cast<int>(points.size()) - 2; i >= 0; --i) {
+        push(points[i], lowerSize - 1);
+    }
+    int count = std::max(1, size - 1);  // the chain ends where it started
+    if (count == 2 && chain[0] == chain[1]) {
+        count = 1;
+    }
+    std::copy(chain.begin(), chain.begin() + count, hull.begin());
+    return count;
+}
+
+Difference MinkowskiDifference(const ConvexShape& target, const ConvexShape& moving) {
+    Difference difference;
+    difference.radius = target.radius + moving.radius;
+    if (moving.count == 1) {
+        difference.count = target.count;
+        for (int i = 0; i < target.count; ++i) {
+            difference.vertices[i] = target.vertices[i] - moving.vertices[0];
+        }
+        return difference;
+    }
+    std::array<Vector2, ConvexShape::kMaxVertices * ConvexShape::kMaxVertices> sums{};
+    int sumCount = 0;
+    for (int i = 0; i < target.count; ++i) {
+        for (int j = 0; j < moving.count; ++j) {
+            sums[sumCount++] = target.vertices[i] - moving.vertices[j];
+        }
+    }
+    difference.count = ConvexHull(std::span(sums.data(), sumCount), difference.vertices);
+    return difference;
+}
+
+float DistanceToSegment(Vector2 point, Vector2 start, Vector2 end) {
+    Vector2 edge = end - start;
+    float lengthSquared = edge.SqrMagnitude();
+    float along =
+        lengthSquared > 0.0f ? std::clamp(Dot(point - start, edge) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return (start + edge * along - point).Magnitude();
+}
+
+bool ContainsOrigin(const Difference& difference) {
+    for (int i = 0; i < difference.count; ++i) {
+        Vector2 start = difference.vertices[i];
+        Vector2 end = difference.vertices[(i + 1) % difference.count];
+        if (Cross(end - start, -start) < 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+float DistanceFromOrigin(const Difference& difference) {
+    if (difference.count >= 3 && ContainsOrigin(difference)) {
+        return 0.0f;
+    }
+    if (difference.count == 1) {
+        return difference.vertices[0].Magnitude();
+    }
+    float nearest = std::numeric_limits<float>::max();
+    int edges = difference.count == 2 ? 1 : difference.count;
+    for (int i = 0; i < edges; ++i) {
+        nearest = std::min(nearest, DistanceToSegment({}, difference.vertices[i],
+                                                      difference.vertices[(i + 1) % difference.count]));
+    }
+    return nearest;
+}
+
+struct RayContact {
+    float fraction = std::numeric_limits<float>::max();
+    Vector2 normal;
+};
+
+// The ray from the origin along `ray` entering the band grown outward from the edge start->end; its
+// outward side is to the right of the edge.
+void CastAgainstEdge(Vector2 ray, Vector2 start, Vector2 end, float radius, RayContact& best) {
+    Vector2 edge = end - start;
+    float length = edge.Magnitude();
+    if (length <= 0.0f) {
+        return;
+    }
+    Vector2 normal{edge.y / length, -edge.x / length};
+    float approach = Dot(ray, normal);
+    if (approach >= 0.0f) {
+        return;
+    }
+    float height = -Dot(start, normal);
+    float fraction = (radius - height) / approach;
+    if (fraction < 0.0f || fraction > 1.0f || fraction >= best.fraction) {
+        return;
+    }
+    float along = Dot(ray * fraction - start, edge) / length;
+    float slack = kEdgeSlack * length;
+    if (along < -slack || along > length + slack) {
+        return;
+    }
+    best = {fraction, normal};
+}
+
+// Measured from the ray's closest approach to the centre rather than through the quadratic's
+// discriminant, which loses the small radii of bullets to cancellation.
+void CastAgainstDisk(Vector2 ray, Vector2 center, float radius, RayContact& best) {
+    float lengthSquared = ray.SqrMagnitude();
+    float closest = Dot(center, ray) / lengthSquared;
+    float missSquared = (center - ray * closest).SqrMagnitude();
+    float radiusSquared = radius * radius;
+    if (missSquared > radiusSquared) {
+        return;
+    }
+    float fraction = closest - std::sqrt((radiusSquared - missSquared) / lengthSquared);
+    if (fraction < 0.0f || fraction > 1.0f || fraction >= best.fraction) {
+        return;
+    }
+    best = {fraction, (ray * fraction - center) / radius};
+}
+
+RayContact CastRay(const Difference& difference, Vector2 ray) {
+    RayContact best;
+    if (difference.count == 2) {
+        CastAgainstEdge(ray, difference.vertices[0], difference.vertices[1], difference.radius, best);
+        CastAgainstEdge(ray, difference.vertices[1], difference.vertices[0], difference.radius, best);
+    } else if (difference.count >= 3) {
+        for (int i = 0; i < difference.count; ++i) {
+            CastAgainstEdge(ray, difference.vertices[i], difference.vertices[(i + 1) % difference.count],
+                            difference.radius, best);
+        }
+    }
+    if (difference.radius > 0.0f) {
+        for (int i = 0; i < difference.count; ++i) {
+            CastAgainstDisk(ray, difference.vertices[i], difference.radius, best);
+        }
+    }
+    return best;
+}
+
+// The one or two corners of a piece furthest along `direction`: a corner, or a face seen edge-on.
+struct SupportFeature {
+    std::array<Vector2, 2> points{};
+    int count = 0;
+};
+
+SupportFeature Support(const ConvexShape& shape, Vector2 direction, Vector2 offset) {
+    float furthest = -std::numeric_limits<float>::max();
+    for (int i = 0; i < shape.count; ++i) {
+        furthest = std::max(furthest, Dot(shape.vertices[i], direction));
+    }
+    float tolerance = 1e-5f * (1.0f + std::abs(furthest));
+    SupportFeature feature;
+    for (int i = 0; i < shape.count && feature.count < 2; ++i) {
+        if (Dot(shape.vertices[i], direction) >= furthest - tolerance) {
+            feature.points[feature.count++] = shape.vertices[i] + offset + direction * shape.radius;
+        }
+    }
+    return feature;
+}
+
+// Where the swept piece, moved by `offset`, touches the target whose surface faces along `normal`:
+// the touching corner, or the middle of the stretch two touching faces share.
+Vector2 ContactPoint(const ConvexShape& moving, Vector2 offset, const ConvexShape& target, Vector2 normal) {
+    SupportFeature movingSide = Support(moving, -normal, offset);
+    SupportFeature targetSide = Support(target, normal, {});
+    if (movingSide.count == 1) {
+        return movingSide.points[0];
+    }
+    if (targetSide.count == 1) {
+        return targetSide.points[0];
+    }
+    Vector2 tangent{-normal.y, normal.x};
+    auto span = [tangent](const SupportFeature& feature) {
+        float a = Dot(feature.points[0], tangent);
+        float b = Dot(feature.points[1], tangent);
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    auto [movingLow, movingHigh] = span(movingSide);
+    auto [targetLow, targetHigh] = span(targetSide);
+    float middle = 0.5f * (std::max(movingLow, targetLow) + std::min(movingHigh, targetHigh));
+    Vector2 onFace = targetSide.points[0];
+    return onFace + tangent * (middle - Dot(onFace, tangent));
+}
+
+}  // namespace
+
+bool Overlaps(const ConvexShape& a, const ConvexShape& b) {
+    Difference difference = MinkowskiDifference(b, a);
+    return DistanceFromOrigin(difference) <= difference.radius;
+}
+
+std::optional<CastContact> CastShape(const ConvexShape& moving, Vector2 translation,
+                                     const ConvexShape& target) {
+    Difference difference = MinkowskiDifference(target, moving);
+    if (DistanceFromOrigin(difference) <= difference.radius) {
+        CastContact overlap;
+        overlap.startsOverlapping = true;
+        return overlap;
+    }
+    if (translation.SqrMagnitude() == 0.0f) {
+        return std::nullopt;
+    }
+    RayContact contact = CastRay(difference, translation);
+    if (contact.fraction > 1.0f) {
+        return std::nullopt;
+    }
+    Vector2 offset = translation * contact.fraction;
+    return CastContact{contact.fraction, contact.normal,
+                       ContactPoint(moving, offset, target, contact.normal)};
+}
+
+}  // namespace engine::detail
