@@ -32,6 +32,9 @@ struct DerivedKey {
     std::string password;
     Salt salt;
     Key key;
+    // Drawn here or proven by a file that opened; only such salts are reused for writing, so a
+    // planted file cannot choose the salt of later saves.
+    bool isTrusted = false;
 };
 
 // Most recently used first.
@@ -47,20 +50,20 @@ void WipeAndDropOldest() {
     KeyCache().pop_back();
 }
 
-const DerivedKey* RememberFront(std::deque<DerivedKey>::iterator entry) {
+DerivedKey* RememberFront(std::deque<DerivedKey>::iterator entry) {
     DerivedKey moved = std::move(*entry);
     KeyCache().erase(entry);
     KeyCache().push_front(std::move(moved));
     return &KeyCache().front();
 }
 
-IoResult<const DerivedKey*> DeriveKey(const std::string& password, const Salt& salt) {
+IoResult<DerivedKey*> DeriveKey(const std::string& password, const Salt& salt) {
     for (auto entry = KeyCache().begin(); entry != KeyCache().end(); ++entry) {
         if (entry->salt == salt && entry->password == password) {
             return RememberFront(entry);
         }
     }
-    DerivedKey derived{password, salt, {}};
+    DerivedKey derived{password, salt, {}, false};
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
                           static_cast<int>(salt.size()), kKeyDerivationIterations, EVP_sha256(),
                           static_cast<int>(derived.key.size()), derived.key.data()) != 1) {
@@ -73,9 +76,9 @@ IoResult<const DerivedKey*> DeriveKey(const std::string& password, const Salt& s
     return &KeyCache().front();
 }
 
-IoResult<const DerivedKey*> KeyForWriting(const std::string& password) {
+IoResult<DerivedKey*> KeyForWriting(const std::string& password) {
     for (auto entry = KeyCache().begin(); entry != KeyCache().end(); ++entry) {
-        if (entry->password == password) {
+        if (entry->isTrusted && entry->password == password) {
             return RememberFront(entry);
         }
     }
@@ -83,7 +86,11 @@ IoResult<const DerivedKey*> KeyForWriting(const std::string& password) {
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
         return IoStatus::Failure("no random salt available");
     }
-    return DeriveKey(password, salt);
+    IoResult<DerivedKey*> derived = DeriveKey(password, salt);
+    if (derived) {
+        derived.Value()->isTrusted = true;
+    }
+    return derived;
 }
 
 struct CipherContextFree {
@@ -158,7 +165,7 @@ IoResult<std::string> SealText(std::string_view plainText, const std::string& pa
     if (plainText.size() > static_cast<std::size_t>(INT_MAX) - kHeaderSize - kTagSize) {
         return IoStatus::Failure("text too large to seal");
     }
-    IoResult<const DerivedKey*> key = KeyForWriting(password);
+    IoResult<DerivedKey*> key = KeyForWriting(password);
     if (!key) {
         return key.Status();
     }
@@ -191,7 +198,7 @@ IoResult<std::string> OpenSealedText(std::string_view sealedText, const std::str
     std::memcpy(tag, sealedText.data() + sealedText.size() - kTagSize, kTagSize);
     Salt salt;
     std::memcpy(salt.data(), header.data() + kMagic.size() + 1, kSaltSize);
-    IoResult<const DerivedKey*> key = DeriveKey(password, salt);
+    IoResult<DerivedKey*> key = DeriveKey(password, salt);
     if (!key) {
         return key.Status();
     }
@@ -199,6 +206,7 @@ IoResult<std::string> OpenSealedText(std::string_view sealedText, const std::str
     if (!Decrypt(key.Value()->key, header, cipherText, tag, plainText)) {
         return IoStatus::Failure("authentication failed (wrong password or altered file)");
     }
+    key.Value()->isTrusted = true;
     return plainText;
 }
 

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/SaveFile.h"
@@ -21,6 +23,9 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "selka-io-XXXXXX").string();
         folder =
             mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+        if (folder.empty()) {
+            ADD_FAILURE() << "cannot create a temporary data folder";
+        }
         DataPath::SetFolder(folder);
         Reset();
     }
