@@ -1,0 +1,26 @@
+// `selka run`: boots the game's boot scene on the headless runtime and runs it on the virtual clock.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace selka {
+
+struct RunOptions {
+    int frames = 60;                        // frames to run, or the limit with untilScene
+    std::optional<std::string> untilScene;  // stop once this scene is active
+    std::optional<std::filesystem::path> inputScript;
+    std::optional<std::string> tracePath;  // a file, or "-" for standard output
+    engine::LogLevel traceLevel = engine::LogLevel::Warning;
+    std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path contentDir;
+};
+
+enum ExitCode { kDone = 0, kRunFailure = 1, kBadArguments = 2 };
+
+int RunHeadless(const RunOptions& options);
+
+}  // namespace selka

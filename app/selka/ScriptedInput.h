@@ -1,0 +1,22 @@
+// Feeds the input script's events into the engine, each at the start of its frame.
+#pragma once
+
+#include <vector>
+
+#include "app/selka/InputScript.h"
+
+namespace selka {
+
+class ScriptedInput {
+public:
+    explicit ScriptedInput(std::vector<ScriptEvent> scriptEvents) : events(std::move(scriptEvents)) {}
+
+    // Delivers the events of this frame; they take effect in the frame's input step.
+    void ApplyFrame(int frame);
+
+private:
+    std::vector<ScriptEvent> events;
+    size_t next = 0;
+};
+
+}  // namespace selka

@@ -1,0 +1,55 @@
+// Lines carry the frame in which they happened, so two runs can be compared line by line.
+#include "app/selka/Trace.h"
+
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/RandomRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/SaveFile.h"
+
+namespace selka {
+
+using nlohmann::json;
+
+Trace::Trace(std::ostream& output, engine::LogLevel logLevel) : out(output) {
+    logSink = engine::Log::AddSink(logLevel, [this](const engine::LogLine& line) {
+        Write(json{{"frame", engine::Time::frameCount()},
+                   {"type", "log"},
+                   {"level", engine::LogLevelName(line.level)},
+                   {"text", line.text}}
+                  .dump());
+    });
+    saveListener = engine::SaveFile::AddSaveListener([this](const std::string& file, const std::string& key) {
+        Write(json{{"frame", engine::Time::frameCount()}, {"type", "save"}, {"file", file}, {"key", key}}
+                  .dump());
+    });
+    sceneListener =
+        engine::Runtime::Current().scenes().AddSceneChangedListener([this](const std::string& name) {
+            Write(json{{"frame", engine::Time::frameCount()}, {"type", "scene"}, {"name", name}}.dump());
+        });
+}
+
+Trace::~Trace() {
+    engine::Log::RemoveSink(logSink);
+    engine::SaveFile::RemoveSaveListener(saveListener);
+    if (engine::Runtime::Exists()) {
+        engine::Runtime::Current().scenes().RemoveSceneChangedListener(sceneListener);
+    }
+}
+
+void Trace::Finish(int frames) {
+    char digest[17];
+    std::snprintf(digest, sizeof digest, "%016llx",
+                  static_cast<unsigned long long>(engine::RandomRegistry::Digest()));
+    Write(json{{"type", "end"}, {"frames", frames}, {"randomDigest", digest}}.dump());
+}
+
+void Trace::Write(const std::string& line) {
+    out << line << '\n';
+    out.flush();
+}
+
+}  // namespace selka

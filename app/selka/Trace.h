@@ -1,0 +1,29 @@
+// The run trace: one JSON line per scene change, save and log line at or above the chosen level,
+// and a last line with the frame count and the digest of every seeded generator's state.
+#pragma once
+
+#include <ostream>
+
+#include "engine/core/Log.h"
+
+namespace selka {
+
+class Trace {
+public:
+    Trace(std::ostream& output, engine::LogLevel logLevel);
+    ~Trace();
+    Trace(const Trace&) = delete;
+    Trace& operator=(const Trace&) = delete;
+
+    void Finish(int frames);
+
+private:
+    void Write(const std::string& line);
+
+    std::ostream& out;
+    int logSink;
+    int saveListener;
+    int sceneListener;
+};
+
+}  // namespace selka
