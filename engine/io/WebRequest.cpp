@@ -111,8 +111,8 @@ void WebRequest::Abort() {
     }
 }
 
-void WebRequest::Finish(WebResult finalResult) {
-    result = std::move(finalResult);
+void WebRequest::Finish(WebResult result) {
+    finalResult = std::move(result);
     manager = nullptr;
 }
 

@@ -61,35 +61,36 @@ struct WebResult {
     std::string body;
     std::string errorText;  // empty on success
 
-    bool IsSuccess() const { return outcome == WebOutcome::Success; }
+    bool isSuccess() const { return outcome == WebOutcome::Success; }
     // Header names compare without regard to case; the first one of that name wins.
     std::optional<std::string> FindHeader(std::string_view name) const;
 };
 
 using WebCallback = std::function<void(const WebResult&)>;
 
-// The caller's handle on a sent request. A routine waits on IsDone(); the callback given to Send runs on the
+// The caller's handle on a sent request. A routine waits on isDone(); the callback given to Send runs on the
 // main thread from the manager's Poll, except for aborted requests, whose callback never runs.
 class WebRequest {
 public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
-    const WebRequestDef& Def() const { return def; }
-    bool IsDone() const { return result.outcome != WebOutcome::Pending; }
-    const WebResult& Result() const { return result; }
+    const WebRequestDef& def() const { return definition; }
+    bool isDone() const { return finalResult.outcome != WebOutcome::Pending; }
+    const WebResult& result() const { return finalResult; }
     // Stops the transfer now and marks the request done as Aborted; does nothing once it is done.
     void Abort();
 
 private:
     friend class WebRequestManager;
-    WebRequest(WebRequestDef def, WebRequestManager* manager) : def(std::move(def)), manager(manager) {}
+    WebRequest(WebRequestDef def, WebRequestManager* manager)
+        : definition(std::move(def)), manager(manager) {}
 
-    void Finish(WebResult finalResult);
+    void Finish(WebResult result);
 
-    WebRequestDef def;
+    WebRequestDef definition;
     WebRequestManager* manager;  // null once done
-    WebResult result;
+    WebResult finalResult;
 };
 
 }  // namespace engine

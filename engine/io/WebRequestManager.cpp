@@ -175,7 +175,7 @@ struct WebRequestManager::Transfer {
 };
 
 CURLcode WebRequestManager::Transfer::Configure(const std::string& certificateAuthorities) {
-    const WebRequestDef& def = request->Def();
+    const WebRequestDef& def = request->def();
     EasyOptions options(easy);
     options.Set(CURLOPT_URL, def.url.c_str());
     options.Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -234,7 +234,7 @@ WebRequestManager& WebRequestManager::Instance() {
 std::shared_ptr<WebRequest> WebRequestManager::Send(WebRequestDef def, WebCallback onComplete) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(def), this));
     auto transfer = std::make_unique<Transfer>(request, std::move(onComplete));
-    const WebRequestDef& sent = request->Def();
+    const WebRequestDef& sent = request->def();
 
     std::string problem = ProblemWith(sent);
     if (!problem.empty()) {
@@ -292,7 +292,7 @@ void WebRequestManager::Poll() {
     Report(std::move(finished));
 }
 
-int WebRequestManager::PendingCount() const {
+int WebRequestManager::pendingCount() const {
     return static_cast<int>(transfers.size() + refused.size());
 }
 
@@ -328,7 +328,7 @@ void WebRequestManager::Report(std::vector<std::unique_ptr<Transfer>> finished) 
     }
     for (const std::unique_ptr<Transfer>& transfer : finished) {
         if (transfer->onComplete) {
-            transfer->onComplete(transfer->request->Result());
+            transfer->onComplete(transfer->request->result());
         }
     }
 }

@@ -30,7 +30,7 @@ public:
     void Poll();
 
     // Requests sent and not yet reported.
-    int PendingCount() const;
+    int pendingCount() const;
 
     // Certificate authorities (PEM text) that this manager's later connections trust in place of the
     // default bundle file; empty goes back to the default. Peer and host name are always verified.

@@ -1,5 +1,6 @@
 // Web requests against a loopback server: answers reach the caller from Poll on the main thread, and every
 // kind of failure is reported as one.
+#include "engine/core/Runtime.h"
 #include "engine/io/WebRequestManager.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -26,11 +27,11 @@ constexpr auto pollLimit = std::chrono::seconds(10);
 // Polls the way the frame loop does until the request is done or the limit passes.
 bool PollUntilDone(WebRequestManager& manager, const WebRequest& request) {
     auto deadline = std::chrono::steady_clock::now() + pollLimit;
-    while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
         manager.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return request.IsDone();
+    return request.isDone();
 }
 
 // Answers with what it received, as JSON, and a header of its own.
@@ -112,13 +113,13 @@ TEST(WebRequest, GetArrivesOnTheMainThreadThroughPollWithHeadersBothWays) {
     WebRequestDef def = WebRequestDef::Get(server.Url("/echo"));
     def.headers.push_back({"X-Player", "Selka 7"});
     auto request = manager.Send(def, Record(recorded));
-    EXPECT_FALSE(request->IsDone());
+    EXPECT_FALSE(request->isDone());
     ASSERT_TRUE(PollUntilDone(manager, *request));
 
     EXPECT_EQ(recorded.calls, 1);
     EXPECT_EQ(recorded.thread, std::this_thread::get_id());
-    const WebResult& result = request->Result();
-    ASSERT_TRUE(result.IsSuccess()) << result.errorText;
+    const WebResult& result = request->result();
+    ASSERT_TRUE(result.isSuccess()) << result.errorText;
     EXPECT_EQ(result.httpStatus, 200);
     EXPECT_EQ(result.FindHeader("x-echo"), "yes");
     EXPECT_EQ(result.FindHeader("X-Missing"), std::nullopt);
@@ -126,7 +127,7 @@ TEST(WebRequest, GetArrivesOnTheMainThreadThroughPollWithHeadersBothWays) {
     EXPECT_EQ(echo["method"], "GET");
     EXPECT_EQ(echo["headers"]["X-Player"], "Selka 7");
     EXPECT_EQ(recorded.result.body, result.body);
-    EXPECT_EQ(manager.PendingCount(), 0);
+    EXPECT_EQ(manager.pendingCount(), 0);
 }
 
 TEST(WebRequest, FormAndJsonPostsArriveUnchanged) {
@@ -139,15 +140,15 @@ TEST(WebRequest, FormAndJsonPostsArriveUnchanged) {
     ASSERT_TRUE(PollUntilDone(manager, *form));
     ASSERT_TRUE(PollUntilDone(manager, *raw));
 
-    ASSERT_TRUE(form->Result().IsSuccess()) << form->Result().errorText;
-    nlohmann::json formEcho = EchoOf(form->Result());
+    ASSERT_TRUE(form->result().isSuccess()) << form->result().errorText;
+    nlohmann::json formEcho = EchoOf(form->result());
     EXPECT_EQ(formEcho["method"], "POST");
     EXPECT_EQ(formEcho["headers"]["Content-Type"], "application/x-www-form-urlencoded");
     EXPECT_EQ(formEcho["params"]["params"], fields[0].value);
     EXPECT_EQ(formEcho["params"]["name"], fields[1].value);
 
-    ASSERT_TRUE(raw->Result().IsSuccess()) << raw->Result().errorText;
-    nlohmann::json rawEcho = EchoOf(raw->Result());
+    ASSERT_TRUE(raw->result().isSuccess()) << raw->result().errorText;
+    nlohmann::json rawEcho = EchoOf(raw->result());
     EXPECT_EQ(rawEcho["headers"]["Content-Type"], "application/json");
     EXPECT_EQ(rawEcho["body"], json);
 }
@@ -163,9 +164,9 @@ TEST(WebRequest, HttpErrorStatusIsAnAnswerReportedAsIs) {
     WebRequestManager manager;
     auto request = manager.Send(WebRequestDef::Get(server.Url("/broken")));
     ASSERT_TRUE(PollUntilDone(manager, *request));
-    EXPECT_EQ(request->Result().outcome, WebOutcome::Success);
-    EXPECT_EQ(request->Result().httpStatus, 500);
-    EXPECT_EQ(request->Result().body, "broken");
+    EXPECT_EQ(request->result().outcome, WebOutcome::Success);
+    EXPECT_EQ(request->result().httpStatus, 500);
+    EXPECT_EQ(request->result().body, "broken");
 }
 
 TEST(WebRequest, TimeOutAndRefusedConnectionAreFailures) {
@@ -182,11 +183,11 @@ TEST(WebRequest, TimeOutAndRefusedConnectionAreFailures) {
     ASSERT_TRUE(PollUntilDone(manager, *timedOut));
     ASSERT_TRUE(PollUntilDone(manager, *refused));
 
-    EXPECT_EQ(timedOut->Result().outcome, WebOutcome::TimedOut);
-    EXPECT_EQ(refused->Result().outcome, WebOutcome::TransportFailed);
+    EXPECT_EQ(timedOut->result().outcome, WebOutcome::TimedOut);
+    EXPECT_EQ(refused->result().outcome, WebOutcome::TransportFailed);
     for (const Recorded* call : {&timedOutCall, &refusedCall}) {
         EXPECT_EQ(call->calls, 1);
-        EXPECT_FALSE(call->result.IsSuccess());
+        EXPECT_FALSE(call->result.isSuccess());
         EXPECT_EQ(call->result.httpStatus, 0);
         EXPECT_FALSE(call->result.errorText.empty());
     }
@@ -213,8 +214,8 @@ TEST(WebRequest, InvalidRequestsAreRefusedLaterThroughPoll) {
         EXPECT_EQ(recorded.calls, 0);
         manager.Poll();
         EXPECT_EQ(recorded.calls, 1);
-        EXPECT_EQ(request->Result().outcome, WebOutcome::InvalidRequest);
-        EXPECT_FALSE(request->Result().errorText.empty());
+        EXPECT_EQ(request->result().outcome, WebOutcome::InvalidRequest);
+        EXPECT_FALSE(request->result().errorText.empty());
     }
 }
 
@@ -226,15 +227,15 @@ TEST(WebRequest, AbortEndsTheRequestWithoutItsCallback) {
     for (int frame = 0; frame < 5; ++frame) {
         manager.Poll();
     }
-    ASSERT_FALSE(request->IsDone());
+    ASSERT_FALSE(request->isDone());
     request->Abort();
-    EXPECT_TRUE(request->IsDone());
-    EXPECT_EQ(request->Result().outcome, WebOutcome::Aborted);
-    EXPECT_EQ(manager.PendingCount(), 0);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_EQ(request->result().outcome, WebOutcome::Aborted);
+    EXPECT_EQ(manager.pendingCount(), 0);
     manager.Poll();
     request->Abort();
     EXPECT_EQ(recorded.calls, 0);
-    EXPECT_EQ(request->Result().outcome, WebOutcome::Aborted);
+    EXPECT_EQ(request->result().outcome, WebOutcome::Aborted);
 }
 
 TEST(WebRequest, AbortAfterTheAnswerChangesNothing) {
@@ -243,7 +244,7 @@ TEST(WebRequest, AbortAfterTheAnswerChangesNothing) {
     auto request = manager.Send(WebRequestDef::Get(server.Url("/echo")));
     ASSERT_TRUE(PollUntilDone(manager, *request));
     request->Abort();
-    EXPECT_TRUE(request->Result().IsSuccess());
+    EXPECT_TRUE(request->result().isSuccess());
 }
 
 TEST(WebRequest, DestroyingTheManagerAbortsWhatIsInFlight) {
@@ -255,9 +256,46 @@ TEST(WebRequest, DestroyingTheManagerAbortsWhatIsInFlight) {
         request = manager.Send(WebRequestDef::Get(silent.Url()), Record(recorded));
         manager.Poll();
     }
-    EXPECT_EQ(request->Result().outcome, WebOutcome::Aborted);
+    EXPECT_EQ(request->result().outcome, WebOutcome::Aborted);
     request->Abort();
     EXPECT_EQ(recorded.calls, 0);
+}
+
+Routine FetchInto(WebRequestManager* manager, std::string url, std::optional<WebResult>* received) {
+    std::shared_ptr<WebRequest> request = manager->Send(WebRequestDef::Get(url));
+    // A named wait: g++ 12 destroys a predicate's captures twice when the lambda is a temporary of the
+    // co_await statement itself, which here would release the request early.
+    WaitRequest untilDone = WaitUntil([request] { return request->isDone(); });
+    co_await untilDone;
+    *received = request->result();
+}
+
+class Fetcher : public Behaviour {
+public:
+    WebRequestManager* manager = nullptr;
+    std::string url;
+    std::optional<WebResult> received;
+
+protected:
+    void Start() override { StartCoroutine(FetchInto(manager, url, &received)); }
+};
+
+TEST(WebRequest, RoutineWaitsForTheAnswerWhileFramesGoOn) {
+    LoopbackServer server(EchoRoutes);
+    WebRequestManager manager;
+    Runtime runtime;
+    runtime.AddFrameHook(FrameHook::Input, [&manager] { manager.Poll(); });
+    auto* fetcher = GameObject::Create("Fetcher")->AddComponent<Fetcher>();
+    fetcher->manager = &manager;
+    fetcher->url = server.Url("/echo");
+
+    auto deadline = std::chrono::steady_clock::now() + pollLimit;
+    while (!fetcher->received.has_value() && std::chrono::steady_clock::now() < deadline) {
+        runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(fetcher->received.has_value());
+    EXPECT_TRUE(fetcher->received->isSuccess()) << fetcher->received->errorText;
 }
 
 TEST(WebRequestTls, SelfSignedServerIsRefusedUntilItsAuthorityIsTrusted) {
@@ -268,7 +306,7 @@ TEST(WebRequestTls, SelfSignedServerIsRefusedUntilItsAuthorityIsTrusted) {
     auto fetch = [&] {
         auto request = manager.Send(WebRequestDef::Get(server.Url("/echo")));
         EXPECT_TRUE(PollUntilDone(manager, *request));
-        return request->Result();
+        return request->result();
     };
 
     WebResult untrusted = fetch();
@@ -280,7 +318,7 @@ TEST(WebRequestTls, SelfSignedServerIsRefusedUntilItsAuthorityIsTrusted) {
 
     manager.SetCertificateAuthorities(certificates.authorityPem);
     WebResult trusted = fetch();
-    ASSERT_TRUE(trusted.IsSuccess()) << trusted.errorText;
+    ASSERT_TRUE(trusted.isSuccess()) << trusted.errorText;
     EXPECT_EQ(trusted.httpStatus, 200);
     EXPECT_EQ(EchoOf(trusted)["method"], "GET");
 }
