@@ -25,7 +25,7 @@ public:
     // Calls a method of this behaviour by name through the class's message table.
     virtual MessageResult ReceiveMessage(std::string_view method, MessageArg argument);
 
-    int executionOrder() const { return order; }
+    int executionOrder() const { return executionOrderValue; }
 
 protected:
     Behaviour() = default;
@@ -48,7 +48,7 @@ private:
     bool started = false;
     bool enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed = false;
-    int order = 0;
+    int executionOrderValue = 0;
     uint64_t sequence = 0;  // creation order, the tie-break of the execution order
 };
 

@@ -182,10 +182,11 @@ void Runtime::EndConstruction() {
 }
 
 void Runtime::OnBehaviourAdded(Behaviour& behaviour, int order) {
-    behaviour.order = order;
+    behaviour.executionOrderValue = order;
     behaviour.sequence = nextSequence++;
-    auto position = std::upper_bound(behaviours.begin(), behaviours.end(), order,
-                                     [](int value, const Behaviour* other) { return value < other->order; });
+    auto position = std::upper_bound(
+        behaviours.begin(), behaviours.end(), order,
+        [](int value, const Behaviour* other) { return value < other->executionOrderValue; });
     behaviours.insert(position, &behaviour);
     GameObject& object = behaviour.gameObject();
     if (object.live && object.activeInHierarchy()) {
@@ -267,7 +268,9 @@ void Runtime::RunStarts() {
         }
     }
     std::sort(starting.begin(), starting.end(), [](const Behaviour* a, const Behaviour* b) {
-        return a->order != b->order ? a->order < b->order : a->sequence < b->sequence;
+        return a->executionOrderValue != b->executionOrderValue
+                   ? a->executionOrderValue < b->executionOrderValue
+                   : a->sequence < b->sequence;
     });
     starting.erase(std::unique(starting.begin(), starting.end()), starting.end());
     for (Behaviour* behaviour : starting) {

@@ -67,6 +67,11 @@ float AngleFromDirection(Vector2 direction) {
     return std::atan2(-direction.x, direction.y) * Rad2Deg;
 }
 
+float DeltaAngle(float current, float target) {
+    float delta = Repeat(target - current, 360.0f);
+    return delta > 180.0f ? delta - 360.0f : delta;
+}
+
 Vector2 Rotate(Vector2 v, float angleDegrees) {
     float radians = angleDegrees * Deg2Rad;
     float c = std::cos(radians);

@@ -46,6 +46,8 @@ int RoundToInt(float value);
 Vector2 DirectionFromAngle(float angleDegrees);
 // The angle, in the same convention, of a direction; in (-180, 180].
 float AngleFromDirection(Vector2 direction);
+// The shortest signed difference from current to target, in (-180, 180].
+float DeltaAngle(float current, float target);
 // Rotates v counter-clockwise by angleDegrees.
 Vector2 Rotate(Vector2 v, float angleDegrees);
 

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+namespace {
+
+TEST(Mathf, AnglesPointUpAtZeroAndGrowCounterClockwise) {
+    struct Case {
+        float degrees;
+        Vector2 direction;
+    };
+    const Case cases[] = {
+        {0.0f, {0.0f, 1.0f}}, {90.0f, {-1.0f, 0.0f}}, {180.0f, {0.0f, -1.0f}}, {-90.0f, {1.0f, 0.0f}}};
+    for (const Case& angleCase : cases) {
+        Vector2 direction = Mathf::DirectionFromAngle(angleCase.degrees);
+        EXPECT_NEAR(direction.x, angleCase.direction.x, 1e-6f) << angleCase.degrees;
+        EXPECT_NEAR(direction.y, angleCase.direction.y, 1e-6f) << angleCase.degrees;
+        EXPECT_NEAR(Mathf::DeltaAngle(Mathf::AngleFromDirection(direction), angleCase.degrees), 0.0f, 1e-4f);
+    }
+}
+
+TEST(Mathf, ScalarHelpers) {
+    EXPECT_FLOAT_EQ(Mathf::Repeat(-0.5f, 2.0f), 1.5f);
+    EXPECT_FLOAT_EQ(Mathf::Repeat(5.0f, 2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(3.0f, 2.0f), 1.0f);
+    EXPECT_FLOAT_EQ(Mathf::PingPong(1.5f, 2.0f), 1.5f);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(1.0f, 5.0f, 1.5f), 2.5f);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(1.0f, 2.0f, 5.0f), 2.0f);
+    EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 1.5f), 4.0f);
+    EXPECT_FLOAT_EQ(Mathf::InverseLerp(2.0f, 4.0f, 3.0f), 0.5f);
+    EXPECT_TRUE(Mathf::Approximately(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+    EXPECT_EQ(Mathf::RoundToInt(2.5f), 2);
+    EXPECT_EQ(Mathf::RoundToInt(3.5f), 4);
+    Vector2 moved = MoveTowards(Vector2{0, 0}, Vector2{3, 4}, 2.5f);
+    EXPECT_FLOAT_EQ(moved.x, 1.5f);
+    EXPECT_FLOAT_EQ(moved.y, 2.0f);
+    EXPECT_EQ(Vector2(0.0f, 0.0f).Normalized(), Vector2::Zero());
+}
+
+}  // namespace
+}  // namespace engine
