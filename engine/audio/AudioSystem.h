@@ -25,7 +25,8 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The system that components attach their voices to: the first one created that is still alive.
+    // The system that components attach their voices to: the one created while no other existed,
+    // until it is destroyed.
     static AudioSystem* Current();
 
     const AudioFormat& format() const { return outputFormat; }
