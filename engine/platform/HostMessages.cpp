@@ -1,0 +1,111 @@
+// The queue is the only state here that another thread touches, so only it is locked.
+#include "engine/platform/HostMessages.h"
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+namespace {
+
+struct ReceiverEntry {
+    int id;
+    std::string objectName;
+    bool isOwned;
+    Ref<Object> owner;
+    HostMessages::Receiver receiver;
+
+    bool isLive() const { return !isOwned || owner; }
+};
+
+struct Queue {
+    std::mutex lock;
+    std::vector<HostMessage> messages;
+};
+
+Queue& PendingQueue() {
+    static Queue queue;
+    return queue;
+}
+
+std::vector<ReceiverEntry>& Receivers() {
+    static std::vector<ReceiverEntry> receivers;
+    return receivers;
+}
+
+int nextReceiverId = 1;
+
+std::vector<HostMessage> TakeQueued() {
+    Queue& queue = PendingQueue();
+    std::lock_guard guard(queue.lock);
+    std::vector<HostMessage> taken;
+    taken.swap(queue.messages);
+    return taken;
+}
+
+// A copy of the receiver runs, since a receiver may register or unregister receivers.
+bool DeliverToReceiver(const HostMessage& message) {
+    std::erase_if(Receivers(), [](const ReceiverEntry& entry) { return !entry.isLive(); });
+    for (const ReceiverEntry& entry : Receivers()) {
+        if (entry.objectName == message.objectName) {
+            HostMessages::Receiver receiver = entry.receiver;
+            receiver(message.method, message.payload);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Deliver(const HostMessage& message) {
+    if (DeliverToReceiver(message)) {
+        return;
+    }
+    if (GameObject* target = GameObject::Find(message.objectName)) {
+        target->SendMessage(message.method);
+        return;
+    }
+    Log::Warning("HostMessages: no object " + message.objectName + " for " + message.method +
+                 "; message dropped");
+}
+
+}  // namespace
+
+void HostMessages::Post(HostMessage message) {
+    Queue& queue = PendingQueue();
+    std::lock_guard guard(queue.lock);
+    queue.messages.push_back(std::move(message));
+}
+
+int HostMessages::AttachTo(Runtime& runtime) {
+    return runtime.AddFrameHook(FrameHook::Input, &HostMessages::DeliverPending);
+}
+
+// Messages posted while these are delivered wait for the next frame.
+void HostMessages::DeliverPending() {
+    for (const HostMessage& message : TakeQueued()) {
+        Deliver(message);
+    }
+}
+
+int HostMessages::RegisterReceiver(std::string objectName, Object* owner, Receiver receiver) {
+    int id = nextReceiverId++;
+    Receivers().push_back(
+        {id, std::move(objectName), owner != nullptr, Ref<Object>(owner), std::move(receiver)});
+    return id;
+}
+
+void HostMessages::UnregisterReceiver(int id) {
+    std::erase_if(Receivers(), [id](const ReceiverEntry& entry) { return entry.id == id; });
+}
+
+void HostMessages::Clear() {
+    TakeQueued();
+    Receivers().clear();
+}
+
+}  // namespace engine
