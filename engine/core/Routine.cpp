@@ -126,11 +126,8 @@ WaitRequest WaitForFixedUpdate() {
 WaitRequest WaitFixedSteps(int steps) {
     return MakeWait(Wait::Kind::FixedSteps, 0.0, Time::fixedStepCount() + std::max(steps, 1));
 }
-WaitRequest WaitUntil(std::function<bool()> predicate) {
-    return MakeWait(Wait::Kind::Until, 0.0, 0, std::move(predicate));
-}
-WaitRequest WaitWhile(std::function<bool()> predicate) {
-    return MakeWait(Wait::Kind::While, 0.0, 0, std::move(predicate));
+WaitRequest detail::MakePredicateWait(bool waitWhileTrue, std::function<bool()> predicate) {
+    return MakeWait(waitWhileTrue ? Wait::Kind::While : Wait::Kind::Until, 0.0, 0, std::move(predicate));
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -7,7 +7,11 @@
 // - a routine takes its parameters by value (never references or views to the caller's locals);
 // - `co_await` stands alone as a whole statement: `co_await WaitForSeconds(2);`, never inside a larger
 //   expression, a condition or a braced initialiser;
-// - a capturing lambda is never itself a coroutine (a predicate lambda for WaitUntil is fine).
+// - a capturing lambda is never itself a coroutine;
+// - a lambda written inside a `co_await` statement is destroyed twice by this compiler, so its captures
+//   must need no clean-up (raw pointers, Refs, numbers). WaitUntil and WaitWhile refuse, at compile
+//   time, a temporary predicate that does; capture `request.get()` rather than a shared_ptr, or build
+//   the predicate as a named local first.
 #pragma once
 
 #include <coroutine>
@@ -15,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -154,8 +159,25 @@ WaitRequest WaitForUnpausedSeconds(float seconds);
 WaitRequest WaitForEndOfFrame();
 WaitRequest WaitForFixedUpdate();
 WaitRequest WaitFixedSteps(int steps);
+namespace detail {
+WaitRequest MakePredicateWait(bool waitWhileTrue, std::function<bool()> predicate);
+template <class Predicate>
+constexpr bool kSafeInCoAwait =
+    std::is_lvalue_reference_v<Predicate> || std::is_trivially_destructible_v<std::remove_cvref_t<Predicate>>;
+}  // namespace detail
+
 // Polled once per frame, from the next frame on.
-WaitRequest WaitUntil(std::function<bool()> predicate);
-WaitRequest WaitWhile(std::function<bool()> predicate);
+template <class Predicate>
+WaitRequest WaitUntil(Predicate&& predicate) {
+    static_assert(detail::kSafeInCoAwait<Predicate>,
+                  "a temporary predicate inside co_await must capture nothing that needs destruction");
+    return detail::MakePredicateWait(false, std::forward<Predicate>(predicate));
+}
+template <class Predicate>
+WaitRequest WaitWhile(Predicate&& predicate) {
+    static_assert(detail::kSafeInCoAwait<Predicate>,
+                  "a temporary predicate inside co_await must capture nothing that needs destruction");
+    return detail::MakePredicateWait(true, std::forward<Predicate>(predicate));
+}
 
 }  // namespace engine

@@ -263,10 +263,9 @@ TEST(WebRequest, DestroyingTheManagerAbortsWhatIsInFlight) {
 
 Routine FetchInto(WebRequestManager* manager, std::string url, std::optional<WebResult>* received) {
     std::shared_ptr<WebRequest> request = manager->Send(WebRequestDef::Get(url));
-    // A named wait: g++ 12 destroys a predicate's captures twice when the lambda is a temporary of the
-    // co_await statement itself, which here would release the request early.
-    WaitRequest untilDone = WaitUntil([request] { return request->isDone(); });
-    co_await untilDone;
+    // The local keeps the request alive; the predicate borrows it.
+    WebRequest* pending = request.get();
+    co_await WaitUntil([pending] { return pending->isDone(); });
     *received = request->result();
 }
 
