@@ -1,0 +1,54 @@
+// One frame hook per kind of animated component: the runtime calls it after Update and the routines.
+#include "engine/render/detail/AfterUpdateList.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+
+namespace engine::detail {
+
+void AfterUpdateList::Add(Behaviour& member) {
+    members.push_back(&member);
+    if (hookId == 0 && Runtime::Exists()) {
+        hookId = Runtime::Current().AddFrameHook(FrameHook::AfterUpdate, [this] { RunPass(); });
+    }
+}
+
+void AfterUpdateList::Remove(Behaviour& member) {
+    auto found = std::find(members.begin(), members.end(), &member);
+    if (found == members.end()) {
+        return;
+    }
+    if (running) {
+        *found = nullptr;
+        return;
+    }
+    members.erase(found);
+    ReleaseHookWhenEmpty();
+}
+
+void AfterUpdateList::RunPass() {
+    running = true;
+    const size_t count = members.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* member = members[i]; member != nullptr && member->isActiveAndEnabled()) {
+            advance(*member);
+        }
+    }
+    running = false;
+    std::erase(members, nullptr);
+    ReleaseHookWhenEmpty();
+}
+
+void AfterUpdateList::ReleaseHookWhenEmpty() {
+    if (!members.empty() || hookId == 0) {
+        return;
+    }
+    // While the runtime itself is being torn down its hooks are already gone.
+    if (Runtime::Exists()) {
+        Runtime::Current().RemoveFrameHook(hookId);
+    }
+    hookId = 0;
+}
+
+}  // namespace engine::detail
