@@ -8,6 +8,7 @@
 #include "app/selka/InputScript.h"
 #include "app/selka/ScriptedInput.h"
 #include "app/selka/Trace.h"
+#include "engine/EngineServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -60,6 +61,7 @@ int RunHeadless(const RunOptions& options) {
     engine::Resources::SetContentRoot(options.contentDir);
 
     engine::Runtime runtime;
+    engine::EngineServices services(runtime);
     game::RegisterGameScenes(runtime.scenes());
     std::unique_ptr<Trace> trace;
     if (traceOutput != nullptr) {

@@ -1,0 +1,18 @@
+// Each hook is removed again with the services, so a runtime can outlive them in tests.
+#include "engine/EngineServices.h"
+
+#include "engine/io/WebRequestManager.h"
+
+namespace engine {
+
+EngineServices::EngineServices(Runtime& owner) : runtime(owner) {
+    hooks.push_back(runtime.AddFrameHook(FrameHook::Input, [] { WebRequestManager::Instance().Poll(); }));
+}
+
+EngineServices::~EngineServices() {
+    for (int hook : hooks) {
+        runtime.RemoveFrameHook(hook);
+    }
+}
+
+}  // namespace engine

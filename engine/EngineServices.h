@@ -1,0 +1,24 @@
+// Connects the engine's services to the frame loop of one runtime, in their places of the frame:
+// web requests are polled in the input step. The driver and whole-game tests create one beside the
+// runtime; unit tests of a single service drive that service directly.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+class EngineServices {
+public:
+    explicit EngineServices(Runtime& runtime);
+    ~EngineServices();
+    EngineServices(const EngineServices&) = delete;
+    EngineServices& operator=(const EngineServices&) = delete;
+
+private:
+    Runtime& runtime;
+    std::vector<int> hooks;
+};
+
+}  // namespace engine
