@@ -344,6 +344,16 @@ void Runtime::ProcessDestroys() {
     RemoveDeadEntries();
 }
 
+void Runtime::TearDown(Behaviour& behaviour) {
+    Disable(behaviour);
+    scheduler.StopAll(behaviour);
+    const bool needsOnDestroy = behaviour.awakened && !behaviour.destroyed;
+    behaviour.destroyed = true;
+    if (needsOnDestroy) {
+        behaviour.OnDestroy();
+    }
+}
+
 void Runtime::DestroyNow(GameObject& object) {
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
@@ -352,13 +362,7 @@ void Runtime::DestroyNow(GameObject& object) {
     }
     for (GameObject* member : tree) {
         for (Behaviour* behaviour : BehavioursOf(*member)) {
-            Disable(*behaviour);
-            scheduler.StopAll(*behaviour);
-            if (behaviour->awakened && !behaviour->destroyed) {
-                behaviour->destroyed = true;
-                behaviour->OnDestroy();
-            }
-            behaviour->destroyed = true;
+            TearDown(*behaviour);
         }
     }
     if (object.parentObject != nullptr) {
@@ -371,13 +375,7 @@ void Runtime::DestroyNow(GameObject& object) {
 void Runtime::DestroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        Disable(*behaviour);
-        scheduler.StopAll(*behaviour);
-        if (behaviour->awakened && !behaviour->destroyed) {
-            behaviour->destroyed = true;
-            behaviour->OnDestroy();
-        }
-        behaviour->destroyed = true;
+        TearDown(*behaviour);
         std::erase(behaviours, behaviour);
     }
     std::erase_if(owner.componentList,

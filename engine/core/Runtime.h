@@ -90,6 +90,7 @@ private:
     void ForEachBehaviour(const std::function<void(Behaviour&)>& call);
     void Bring(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
+    void TearDown(Behaviour& behaviour);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void ProcessDestroys();
