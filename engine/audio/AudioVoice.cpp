@@ -45,7 +45,7 @@ void AudioVoice::SetVolume(float volume) {
 
 void AudioVoice::SetPitch(float pitch) {
     auto guard = Guard();
-    pitchFactor = pitch > 0.0f ? pitch : 0.0f;
+    pitchFactor = std::isfinite(pitch) && pitch > 0.0f ? pitch : 0.0f;
 }
 
 void AudioVoice::SetMute(bool mute) {

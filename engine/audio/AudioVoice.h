@@ -38,7 +38,8 @@ public:
     void SetLoop(bool loop);
     float volume() const { return volumeLevel; }
     void SetVolume(float volume);  // clamped to 0..1
-    // Playback speed; resampled by the mixer. 0 freezes the position and plays silence; below 0 reads as 0.
+    // Playback speed; resampled by the mixer. 0 freezes the position and plays silence; a negative or
+    // non-finite pitch reads as 0.
     float pitch() const { return pitchFactor; }
     void SetPitch(float pitch);
     bool mute() const { return muted; }

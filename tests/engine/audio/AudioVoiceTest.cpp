@@ -141,6 +141,13 @@ TEST(AudioVoice, PitchZeroFreezesThePositionInSilenceAndPlayResumesFromIt) {
     voice.SetPitch(1.0f);
     const std::vector<float> resumed = audio.Run(1);
     EXPECT_EQ(resumed.front(), 1.0f + 30 * 800);
+
+    for (const float unusable : {-1.0f, INFINITY, NAN}) {
+        voice.SetPitch(unusable);
+        EXPECT_EQ(voice.pitch(), 0.0f) << unusable;
+    }
+    audio.Run(1);
+    EXPECT_EQ(voice.timeSamples(), 31 * 800);
 }
 
 TEST(AudioVoice, StopIsImmediateAndPauseKeepsThePosition) {
