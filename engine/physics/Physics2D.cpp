@@ -1,0 +1,230 @@
+// Every query is a broad phase in the Box2D world for the swept or overlapped bounds, then the exact
+// narrow phase on each candidate's pieces; a collider's result is that of its nearest piece.
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/ShapeCast.h"
+
+namespace engine {
+namespace {
+
+using detail::CastContact;
+using detail::ConvexShape;
+using detail::PhysicsWorld;
+
+enum class Scope { First, All };
+
+// Calls visit(collider, first, last) for each run of candidates that belong to one collider.
+template <class Visit>
+void ForEachCollider(const std::vector<detail::Candidate>& candidates, LayerMask layerMask, Visit visit) {
+    for (auto first = candidates.begin(); first != candidates.end();) {
+        auto last = std::find_if(first, candidates.end(), [first](const detail::Candidate& candidate) {
+            return candidate.collider != first->collider;
+        });
+        if (layerMask.Contains(first->collider->gameObject().layer())) {
+            visit(*first->collider, first, last);
+        }
+        first = last;
+    }
+}
+
+using CandidateIterator = std::vector<detail::Candidate>::const_iterator;
+
+std::optional<CastContact> NearestContact(const Collider2D& collider, CandidateIterator first,
+                                          CandidateIterator last, const ConvexShape& moving,
+                                          Vector2 translation) {
+    std::optional<CastContact> nearest;
+    for (auto candidate = first; candidate != last; ++candidate) {
+        const ConvexShape& piece = collider.worldPieces()[candidate->piece];
+        std::optional<CastContact> contact = detail::CastShape(moving, translation, piece);
+        if (contact && (!nearest || contact->fraction < nearest->fraction)) {
+            nearest = contact;
+            if (nearest->startsOverlapping) {
+                break;
+            }
+        }
+    }
+    return nearest;
+}
+
+RaycastHit2D MakeHit(Collider2D& collider, const CastContact& contact, Vector2 origin, Vector2 unit,
+                     float length) {
+    if (contact.startsOverlapping) {
+        return {&collider, origin, -unit, 0.0f, 0.0f};
+    }
+    return {&collider, contact.point, contact.normal, contact.fraction * length, contact.fraction};
+}
+
+bool IsUsableDistance(float distance) {
+    if (std::isfinite(distance) && distance >= 0.0f) {
+        return true;
+    }
+    Log::Error("Physics2D: a cast distance must be finite and not negative");
+    return false;
+}
+
+// Hits of `moving` swept from `origin` along `direction`; for Scope::First only the nearest is kept.
+void Cast(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
+          Scope scope, std::vector<RaycastHit2D>& hits) {
+    hits.clear();
+    if (!IsUsableDistance(distance)) {
+        return;
+    }
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    world.SyncIfStale();
+    Vector2 unit = direction.Normalized();
+    float length = unit == Vector2::Zero() ? 0.0f : distance;
+    Vector2 translation = unit * length;
+    const auto& candidates = world.Candidates(detail::SweptBounds(moving, translation));
+    ForEachCollider(candidates, layerMask,
+                    [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
+                        if (std::optional<CastContact> contact =
+                                NearestContact(collider, first, last, moving, translation)) {
+                            hits.push_back(MakeHit(collider, *contact, origin, unit, length));
+                        }
+                    });
+    auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; };
+    if (scope == Scope::First && hits.size() > 1) {
+        RaycastHit2D nearest = *std::min_element(hits.begin(), hits.end(), nearer);
+        hits.assign(1, nearest);
+    }
+    std::stable_sort(hits.begin(), hits.end(), nearer);
+}
+
+RaycastHit2D CastFirst(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
+                       LayerMask layerMask) {
+    static std::vector<RaycastHit2D> scratch;  // queries run on the main thread only
+    Cast(moving, origin, direction, distance, layerMask, Scope::First, scratch);
+    return scratch.empty() ? RaycastHit2D{} : scratch.front();
+}
+
+std::vector<RaycastHit2D> CastAll(const ConvexShape& moving, Vector2 origin, Vector2 direction,
+                                  float distance, LayerMask layerMask) {
+    std::vector<RaycastHit2D> hits;
+    Cast(moving, origin, direction, distance, layerMask, Scope::All, hits);
+    return hits;
+}
+
+void Overlap(const ConvexShape& shape, LayerMask layerMask, Scope scope, std::vector<Collider2D*>& found) {
+    found.clear();
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    world.SyncIfStale();
+    const auto& candidates = world.Candidates(detail::BoundsOf(shape));
+    ForEachCollider(candidates, layerMask,
+                    [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
+                        if (scope == Scope::First && !found.empty()) {
+                            return;
+                        }
+                        if (std::any_of(first, last, [&](const detail::Candidate& candidate) {
+                                return detail::Overlaps(shape, collider.worldPieces()[candidate.piece]);
+                            })) {
+                            found.push_back(&collider);
+                        }
+                    });
+}
+
+Collider2D* OverlapFirst(const ConvexShape& shape, LayerMask layerMask) {
+    static std::vector<Collider2D*> scratch;  // queries run on the main thread only
+    Overlap(shape, layerMask, Scope::First, scratch);
+    return scratch.empty() ? nullptr : scratch.front();
+}
+
+std::vector<Collider2D*> OverlapAll(const ConvexShape& shape, LayerMask layerMask) {
+    std::vector<Collider2D*> found;
+    Overlap(shape, layerMask, Scope::All, found);
+    return found;
+}
+
+ConvexShape Point(Vector2 point) {
+    return detail::CircleShape(point, 0.0f);
+}
+
+}  // namespace
+
+GameObject* RaycastHit2D::gameObject() const {
+    return collider != nullptr ? &collider->gameObject() : nullptr;
+}
+
+Transform* RaycastHit2D::transform() const {
+    return collider != nullptr ? &collider->transform() : nullptr;
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, LayerMask layerMask) {
+    return CastFirst(Point(origin), origin, direction, distance, layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                LayerMask layerMask) {
+    return CastAll(Point(origin), origin, direction, distance, layerMask);
+}
+
+RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, LayerMask layerMask) {
+    return Raycast(start, end - start, Distance(start, end), layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, LayerMask layerMask) {
+    return RaycastAll(start, end - start, Distance(start, end), layerMask);
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   LayerMask layerMask) {
+    return CastFirst(detail::CircleShape(origin, radius), origin, direction, distance, layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, LayerMask layerMask) {
+    return CastAll(detail::CircleShape(origin, radius), origin, direction, distance, layerMask);
+}
+
+void Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
+                              LayerMask layerMask, std::vector<RaycastHit2D>& hits) {
+    Cast(detail::CircleShape(origin, radius), origin, direction, distance, layerMask, Scope::All, hits);
+}
+
+RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
+                                LayerMask layerMask) {
+    return CastFirst(detail::BoxShape(origin, size, angle), origin, direction, distance, layerMask);
+}
+
+std::vector<RaycastHit2D> Physics2D::BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                                                float distance, LayerMask layerMask) {
+    return CastAll(detail::BoxShape(origin, size, angle), origin, direction, distance, layerMask);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask layerMask) {
+    return OverlapFirst(Point(point), layerMask);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, LayerMask layerMask) {
+    return OverlapAll(Point(point), layerMask);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, LayerMask layerMask) {
+    return OverlapFirst(detail::CircleShape(center, radius), layerMask);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radius, LayerMask layerMask) {
+    return OverlapAll(detail::CircleShape(center, radius), layerMask);
+}
+
+Collider2D* Physics2D::OverlapBox(Vector2 center, Vector2 size, float angle, LayerMask layerMask) {
+    return OverlapFirst(detail::BoxShape(center, size, angle), layerMask);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, float angle,
+                                                  LayerMask layerMask) {
+    return OverlapAll(detail::BoxShape(center, size, angle), layerMask);
+}
+
+void Physics2D::SyncTransforms() {
+    PhysicsWorld::Instance().SyncTransforms();
+}
+
+}  // namespace engine

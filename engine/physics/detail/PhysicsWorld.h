@@ -1,0 +1,83 @@
+// The one Box2D world behind the facade: it holds a fixture for every collider in the world, simulates
+// the rigidbodies in fixed steps hooked into the runtime, and finds query candidates by bounds. Before
+// a query sees them, the colliders' pieces match their Transforms as of the current frame or step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/detail/ConvexShape.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+namespace detail {
+
+// A piece of a collider whose bounds may touch a query's.
+struct Candidate {
+    Collider2D* collider;
+    int piece;
+};
+
+class PhysicsWorld {
+public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    static PhysicsWorld& Instance();
+
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+    // Rebuilds a collider's pieces and fixtures after its geometry or flags changed.
+    void Rebuild(Collider2D& collider);
+
+    void Register(Rigidbody2D& rigidbody);
+    void Unregister(Rigidbody2D& rigidbody);
+    // Pushes type, mass and rotation lock to the body.
+    void ApplySettings(Rigidbody2D& rigidbody);
+
+    // Brings every collider and body up to its Transform (moved by code since the last look).
+    void SyncTransforms();
+    // The same, once per frame and per fixed step; queries call this first.
+    void SyncIfStale();
+    // One fixed step of the simulation, then the Transforms of the moved bodies.
+    void Step(float seconds);
+
+    // The pieces in the world whose bounds may touch `bounds`, grouped by collider in the order the
+    // colliders entered the world, and by piece within each.
+    const std::vector<Candidate>& Candidates(const ShapeBounds& bounds);
+
+    int colliderCount() const { return static_cast<int>(colliders.size()); }
+
+private:
+    PhysicsWorld();
+    struct HookToken;
+    class CandidateCollector;
+
+    void EnsureHooked();
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    void BuildFixtures(Collider2D& collider);
+    void SyncCollider(Collider2D& collider, bool force);
+    void SyncRigidbody(Rigidbody2D& rigidbody);
+    void WriteBack(Rigidbody2D& rigidbody);
+    void ReattachColliders(Rigidbody2D& rigidbody);
+
+    std::unique_ptr<b2World> world;
+    std::vector<Collider2D*> colliders;
+    std::vector<Rigidbody2D*> rigidbodies;
+    std::vector<Candidate> candidates;
+    uint64_t nextRegistration = 1;
+    bool hooked = false;
+    int syncedFrame = -1;
+    int64_t syncedFixedStep = -1;
+};
+
+}  // namespace detail
+}  // namespace engine
