@@ -5,7 +5,7 @@
 
 namespace engine {
 
-EngineServices::EngineServices(Runtime& owner) : runtime(owner) {
+EngineServices::EngineServices(Runtime& owner) : runtime(owner), audioRuntime(owner) {
     hooks.push_back(runtime.AddFrameHook(FrameHook::Input, [] { WebRequestManager::Instance().Poll(); }));
 }
 
