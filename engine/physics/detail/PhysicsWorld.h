@@ -53,8 +53,6 @@ public:
     // colliders entered the world, and by piece within each.
     const std::vector<Candidate>& Candidates(const ShapeBounds& bounds);
 
-    int colliderCount() const { return static_cast<int>(colliders.size()); }
-
 private:
     PhysicsWorld();
     struct HookToken;
