@@ -4,6 +4,7 @@
 // distance of the path's end. Enabling it re-seats it on the nearest walkable cell.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
