@@ -1,0 +1,33 @@
+// Screen-space canvases need no camera: their units are the screen's pixels.
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform& Canvas::rectTransform() {
+    return RectTransform::Of(gameObject());
+}
+
+std::optional<Vector2> Canvas::ScreenToWorld(Vector2 screenPoint) const {
+    if (renderMode == RenderMode::ScreenSpace) {
+        return screenPoint;
+    }
+    if (!screenToWorld) {
+        return std::nullopt;
+    }
+    return screenToWorld(screenPoint);
+}
+
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());  // the rectangle its widgets are laid out in
+}
+
+void Canvas::LateUpdate() {
+    for (RectTransform* rect : GetComponentsInChildren<RectTransform>()) {
+        rect->SyncTransform();
+    }
+}
+
+}  // namespace engine
