@@ -1,0 +1,13 @@
+// The chip component beside a chip template's GunsStatus.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class GreenGun : public engine::Behaviour {
+public:
+    int MaxShotCount = 1;  // shots per firing
+};
+
+}  // namespace game

@@ -1,0 +1,42 @@
+// The stat component of every gun and chip template and of each of the heroine's guns. Its fields
+// come from the catalogue's content; a gun's id is its index within its type's list.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+class GunsStatus : public engine::Behaviour {
+public:
+    enum class GunType { Red = 0, Blue = 1, Green = 2, Extra = 3 };
+    enum class ShotType {
+        None = 0,
+        Snipe = 1,
+        Allways = 2,
+        Charge = 3,
+        Item = 4,
+        Passive = 5,
+        ElementExplosion = 6
+    };
+
+    int GunID = 0;
+    GunType guntype = GunType::Red;
+    int UpgradeLv = 0;
+    std::vector<int> GunMods;
+    int ModsAddCount = 0;
+    ShotType shottype = ShotType::None;
+    int Attack = 0;
+    int BombAttack = 0;
+    int BurstShotCount = 0;
+    float CriticalPer = 0.0f;
+    float CriticalDamage = 0.0f;
+    float ElementDebuffPer = 0.0f;
+    float ElementDebuffPer_Bomb = 0.0f;
+    float UseElementPoint = 0.0f;
+    float ShotRecast = 0.0f;
+    int BulletElement = 0;  // 0 red, 1 blue
+};
+
+}  // namespace game

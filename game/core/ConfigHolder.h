@@ -1,0 +1,94 @@
+// The options record, saved whole under "ConfigData". The cloud account's e-mail address and
+// password are options too, but live only in the protected credential storage: they are never
+// written to "ConfigData" (a stored record that still holds them is migrated and saved at once).
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
+#include "engine/io/IoStatus.h"
+#include "game/core/RecordOrder.h"
+
+namespace game {
+
+class ConfigHolder : public engine::Behaviour, public engine::Singleton<ConfigHolder> {
+public:
+    static constexpr int kExecutionOrder = record_order::kRecords;
+    static constexpr std::string_view kSaveKey = "ConfigData";
+    static constexpr const char* kCloudSaveEMailName = "CloudSaveEMail";
+    static constexpr const char* kCloudSavePassName = "CloudSavePass";
+    static constexpr int kLanguageCount = 5;
+    static constexpr int kTitleBgmCount = 40;
+
+    int SetLanguageID = 0;
+    float BGM_volume = 80.0f;
+    float SE_volume = 80.0f;
+    float FillButtonSubmitTime = 0.3f;
+    float DeadMagin = 100.0f;
+    bool InputInvart = false;
+    bool GachaEffectSkip = false;
+    bool isCharmListView = false;
+    bool BloomEnabled = true;
+    bool isLightMode = false;
+    bool isBossEventSkip = true;
+    bool isTimeAxisAutoSet = true;
+    bool ElementGagePosFlip = false;
+    int TitleBgmID = 0;
+    bool PlayFab_isFirstLogin = false;
+    bool isCloudSaveON = false;
+
+    // Empty when none is stored. Writing replaces the stored value.
+    std::string CloudSaveEMail() const;
+    std::string CloudSavePass() const;
+    engine::IoStatus SetCloudSaveEMail(const std::string& value);
+    engine::IoStatus SetCloudSavePass(const std::string& value);
+
+    // False when the file could not be written (logged).
+    bool ConfigData_Save();
+    // Applies the options that live outside the record; nothing before the game manager exists.
+    void ConfigLoad();
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    std::string Credential(const char* name) const;
+    engine::IoStatus SetCredential(const char* name, const std::string& value);
+    // True when the stored record held a credential field.
+    bool MigrateStoredCredentials(const nlohmann::json& stored);
+
+    // Credentials read from an old record that the credential storage refused; they stay in the
+    // sealed save file until a later start can move them, so nothing is lost.
+    std::map<std::string, std::string> unmigratedCredentials;
+};
+
+template <class Self, class Visit>
+void ConfigHolder::Fields(Self& self, Visit& visit) {
+    visit("SetLanguageID", self.SetLanguageID);
+    visit("BGM_volume", self.BGM_volume);
+    visit("SE_volume", self.SE_volume);
+    visit("FillButtonSubmitTime", self.FillButtonSubmitTime);
+    visit("DeadMagin", self.DeadMagin);
+    visit("InputInvart", self.InputInvart);
+    visit("GachaEffectSkip", self.GachaEffectSkip);
+    visit("isCharmListView", self.isCharmListView);
+    visit("BloomEnabled", self.BloomEnabled);
+    visit("isLightMode", self.isLightMode);
+    visit("isBossEventSkip", self.isBossEventSkip);
+    visit("isTimeAxisAutoSet", self.isTimeAxisAutoSet);
+    visit("ElementGagePosFlip", self.ElementGagePosFlip);
+    visit("TitleBgmID", self.TitleBgmID);
+    visit("PlayFab_isFirstLogin", self.PlayFab_isFirstLogin);
+    visit("isCloudSaveON", self.isCloudSaveON);
+}
+
+}  // namespace game

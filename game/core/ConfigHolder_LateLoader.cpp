@@ -1,0 +1,14 @@
+// The late loader asks the options record to apply itself again.
+#include "game/core/ConfigHolder_LateLoader.h"
+
+#include "game/core/ConfigHolder.h"
+
+namespace game {
+
+void ConfigHolder_LateLoader::Start() {
+    if (ConfigHolder::Instance) {
+        ConfigHolder::Instance->ConfigLoad();
+    }
+}
+
+}  // namespace game

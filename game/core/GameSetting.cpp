@@ -1,0 +1,131 @@
+// The progress record's start: load, pad the achievements, bring stored ids back into range, draw
+// the hidden seeds once and pad the preset slots.
+#include "game/core/GameSetting.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/core/ItemResourceStorage.h"
+#include "game/core/RecordLists.h"
+#include "game/core/RecordStorage.h"
+#include "game/core/RuleTables.h"
+#include "game/core/UnlockManager.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// Seed k has k + 3 digits; the upper bound itself never occurs.
+constexpr std::array<std::pair<int, int>, GameSetting::kEventSeedCount> kEventSeedRanges = {{
+    {100, 999},
+    {1000, 9999},
+    {10000, 99999},
+    {100000, 999999},
+    {1000000, 9999999},
+    {10000000, 99999999},
+}};
+constexpr std::array<int, 7> kCausalityStoryFlags = {4, 7, 10, 14, 15, 18, 21};
+constexpr std::array<int, 5> kTimeTubeStoryFlags = {5, 8, 12, 16, 19};
+constexpr int kBossRushGunSlots = 3;
+
+int CountSetFlags(const std::vector<int>& flags, std::span<const int> ids) {
+    return static_cast<int>(
+        std::count_if(ids.begin(), ids.end(), [&flags](int id) { return EntryOr(flags, id) == 1; }));
+}
+
+int CheckedDifficulty(std::string_view field, int level) {
+    return CheckedStoredValue(GameSetting::kSaveKey, field, level, 1, RuleTables::kCausalityMax, 1);
+}
+
+void CheckSlots(std::string_view field, std::vector<int>& guns, int gunCount) {
+    PadList(guns, kBossRushGunSlots);
+    for (size_t slot = 0; slot < guns.size(); ++slot) {
+        guns[slot] =
+            CheckedStoredId(GameSetting::kSaveKey, std::string(field) + "[" + std::to_string(slot) + "]",
+                            guns[slot], gunCount, 0);
+    }
+}
+
+// Items of a loadout list that the catalogue does not have are dropped, with a log line each.
+void DropUnknownItems(std::string_view field, std::vector<int>& items, int itemCount) {
+    std::erase_if(items, [&](int id) {
+        bool known = id >= 0 && id < itemCount;
+        if (!known) {
+            Log::Warning(std::string(GameSetting::kSaveKey) + ": stored " + std::string(field) + " " +
+                         std::to_string(id) + " is out of range; the entry is dropped");
+        }
+        return !known;
+    });
+}
+
+}  // namespace
+
+void GameSetting::Awake() {
+    RegisterInstance(*this);
+}
+
+void GameSetting::Start() {
+    if (!DontLoadTest) {
+        LoadRecord(kSaveKey, *this);
+    }
+    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
+    PadList(AchieveStatus, catalogue ? catalogue->AchieveCount() : 0);
+    CausalityLv =
+        CausalityLv > RuleTables::kCausalityMax ? RuleTables::kCausalityMax : std::max(CausalityLv, 1);
+    CheckStoredIds();
+    EventSeedListSet();
+    BR_PreSetCountSetting();
+    BR_PreSetUseID =
+        CheckedStoredId(kSaveKey, "BR_PreSetUseID", BR_PreSetUseID, static_cast<int>(BR_PreSet.size()), 0);
+}
+
+void GameSetting::CheckStoredIds() {
+    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
+    PlayerType = CheckedStoredId(kSaveKey, "PlayerType", PlayerType, RuleTables::kPlayerTypeCount, 0);
+    CausalityFixedLv = CheckedDifficulty("CausalityFixedLv", CausalityFixedLv);
+    AvatarID = CheckedStoredId(kSaveKey, "AvatarID", AvatarID, catalogue ? catalogue->AchieveCount() : 0, 0);
+    CheckSlots("BR_GunID_Red", BR_GunID_Red, catalogue ? catalogue->RedGunCount() : 0);
+    CheckSlots("BR_GunID_Blue", BR_GunID_Blue, catalogue ? catalogue->BlueGunCount() : 0);
+    DropUnknownItems("BR_Charm", BR_Charm, catalogue ? catalogue->CharmCount() : 0);
+    DropUnknownItems("BR_Chip", BR_Chip, catalogue ? catalogue->ChipCount() : 0);
+}
+
+bool GameSetting::DataSave() {
+    return SaveRecord(kSaveKey, *this, DataSaveRoot::SaveMode::InGameData);
+}
+
+void GameSetting::EventSeedListSet() {
+    if (!EventSeedList.empty()) {
+        return;
+    }
+    for (auto [lower, upper] : kEventSeedRanges) {
+        EventSeedList.push_back(Random::Global().Range(lower, upper));
+    }
+    DataSave();
+}
+
+void GameSetting::BR_PreSetCountSetting() {
+    PadList(BR_PreSet, BR_PreSet_MaxCount);
+}
+
+int GameSetting::GetCausalityMax() const {
+    if (!UnlockManager::Instance) {
+        return 1;
+    }
+    int count = CountSetFlags(UnlockManager::Instance->StoryFragList, kCausalityStoryFlags);
+    return std::min(1 + count, RuleTables::kCausalityMax);
+}
+
+int GameSetting::GetTimeTubeMax() const {
+    if (!UnlockManager::Instance || UnlockManager::Instance->StoryFragList.empty()) {
+        return 3;
+    }
+    int count = CountSetFlags(UnlockManager::Instance->StoryFragList, kTimeTubeStoryFlags);
+    return std::min(3 + count, 8);
+}
+
+}  // namespace game

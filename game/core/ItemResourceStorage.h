@@ -1,0 +1,55 @@
+// The catalogue of item sprites and of the gun, chip, enemy and room-object templates, read from the
+// content folder ("Catalogue/ItemResourceStorage.json"). An item id is an index into its kind's list,
+// so the list sizes fix how many ids of each kind exist; ids past a list are never handed out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+#include "game/core/RecordOrder.h"
+
+namespace game {
+
+class ItemResourceStorage : public engine::Behaviour, public engine::Singleton<ItemResourceStorage> {
+public:
+    static constexpr int kExecutionOrder = record_order::kCatalogue;
+    static constexpr const char* kContentPath = "Catalogue/ItemResourceStorage";
+
+    // Sprites are named by their resource path.
+    std::vector<std::string> GunSprite_Red_Image;
+    std::vector<std::string> GunSprite_Blue_Image;
+    std::vector<std::string> SelkaCharm;
+    std::vector<std::string> ZorizaTip;
+    std::vector<std::string> AchieveIcon;
+
+    // Gun and chip templates carry a GunsStatus (chips also a GreenGun) with their catalogue stats.
+    std::vector<engine::Template> ObjList_RedGun;
+    std::vector<engine::Template> ObjList_BlueGun;
+    std::vector<engine::Template> ObjList_ZorizaTip;
+    std::vector<engine::Template> ObjList_MapObj;
+    std::vector<engine::Template> ObjList_Enemy_S;
+    std::vector<engine::Template> ObjList_Enemy_L;
+    // Filled by the map window with the current area's rooms.
+    std::vector<engine::Template> ObjList_ActiveAreaRoom_Battle;
+    std::vector<engine::Template> ObjList_ActiveAreaRoom_Item;
+    std::vector<engine::Template> ObjList_ActiveAreaRoom_Boss;
+
+    int CharmCount() const { return static_cast<int>(SelkaCharm.size()); }
+    int ChipCount() const { return static_cast<int>(ZorizaTip.size()); }
+    int RedGunCount() const { return static_cast<int>(ObjList_RedGun.size()); }
+    int BlueGunCount() const { return static_cast<int>(ObjList_BlueGun.size()); }
+    int AchieveCount() const { return static_cast<int>(AchieveIcon.size()); }
+
+    // Replaces the lists with the catalogue file's; a missing or malformed file leaves them empty
+    // (logged), a malformed entry is skipped with a log line. False when the file was unusable.
+    bool LoadCatalogue();
+
+protected:
+    // Loads in Awake so that every record finds the catalogue when it starts.
+    void Awake() override;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// Save-file access shared by the records: the log lines "<key>_Load" and "<key>_Save", the refusal
+// of stored values that are not records, and the save icon after a committed save.
+#include "game/core/RecordStorage.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/SaveFile.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace detail {
+
+std::optional<nlohmann::json> LoadStoredRecord(std::string_view key) {
+    std::optional<nlohmann::json> stored = SaveFile().Load(std::string(key));
+    if (!stored) {
+        return std::nullopt;
+    }
+    if (!stored->is_object()) {
+        Log::Warning(std::string(key) + ": the stored value is not a record; the defaults are kept");
+        return std::nullopt;
+    }
+    Log::Info(std::string(key) + "_Load");
+    return stored;
+}
+
+bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoot::SaveMode mode) {
+    IoStatus status = SaveFile().Save(std::string(key), value);
+    if (!status) {
+        Log::Error(std::string(key) + "_Save failed: " + status.Error());
+        return false;
+    }
+    Log::Info(std::string(key) + "_Save");
+    if (DataSaveRoot::Instance) {
+        DataSaveRoot::Instance->SaveIconPop(mode);
+    }
+    return true;
+}
+
+}  // namespace detail
+
+int CheckedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum,
+                       int fallback) {
+    if (value >= minimum && value <= maximum) {
+        return value;
+    }
+    Log::Warning(std::string(key) + ": stored " + std::string(field) + " " + std::to_string(value) +
+                 " is out of range; " + std::to_string(fallback) + " is used");
+    return fallback;
+}
+
+int CheckedStoredId(std::string_view key, std::string_view field, int id, int count, int fallback) {
+    return CheckedStoredValue(key, field, id, 0, count - 1, fallback);
+}
+
+}  // namespace game

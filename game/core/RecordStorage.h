@@ -1,0 +1,56 @@
+// The load and save contract every persistent record follows: one key of the one save file, loaded
+// in place when the record starts (a missing key keeps the constructed defaults) and saved whole on
+// request, each with its log line; a save pops the save icon of its kind only once it is committed.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/DataSaveRoot.h"
+#include "game/core/RecordJson.h"
+
+namespace game {
+
+namespace detail {
+// Null when the key is missing or its value is not a record (logged).
+std::optional<nlohmann::json> LoadStoredRecord(std::string_view key);
+bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoot::SaveMode mode);
+}  // namespace detail
+
+// Record::Fields(record, visitor) visits every stored field by name. Returns the stored value when
+// the key was loaded, so a record can also read what its fields do not cover.
+template <class Record>
+std::optional<nlohmann::json> LoadRecord(std::string_view key, Record& record) {
+    std::optional<nlohmann::json> stored = detail::LoadStoredRecord(key);
+    if (stored) {
+        RecordJsonReader reader(*stored, key);
+        Record::Fields(record, reader);
+    }
+    return stored;
+}
+
+template <class Record>
+nlohmann::json RecordToJson(const Record& record) {
+    nlohmann::json out = nlohmann::json::object();
+    RecordJsonWriter writer(out);
+    Record::Fields(record, writer);
+    return out;
+}
+
+// False when the file could not be written (logged); the icon then stays hidden.
+template <class Record>
+bool SaveRecord(std::string_view key, const Record& record, DataSaveRoot::SaveMode mode) {
+    return detail::CommitRecord(key, RecordToJson(record), mode);
+}
+
+// An id read from the save file that indexes a table of `count` entries; anything else becomes
+// `fallback`, with a log line naming the record and the field.
+int CheckedStoredId(std::string_view key, std::string_view field, int id, int count, int fallback);
+// The same for a stored value that must lie in [minimum, maximum].
+int CheckedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum,
+                       int fallback);
+
+}  // namespace game

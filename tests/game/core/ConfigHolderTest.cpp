@@ -1,0 +1,104 @@
+// The options record: the system language on a first start and the cloud account's credentials,
+// which live only in the credential storage.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/core/ConfigHolder.h"
+#include "game/core/SystemLanguage.h"
+#include "tests/game/core/RecordsFixture.h"
+
+namespace game {
+namespace {
+
+TEST(SystemLanguageTest, LocalesMapToTextColumns) {
+    struct Case {
+        const char* locale;
+        int column;
+    };
+    for (Case c : {Case{"ja_JP.UTF-8", 0}, Case{"ko_KR.UTF-8", 4}, Case{"ko", 4}, Case{"zh_CN.UTF-8", 2},
+                   Case{"zh_SG", 2}, Case{"zh_Hans_HK", 2}, Case{"zh_TW.UTF-8", 3}, Case{"zh_HK", 3},
+                   Case{"zh_Hant", 3}, Case{"zh", 1}, Case{"zh.UTF-8", 1}, Case{"de_DE.UTF-8", 1},
+                   Case{"en_US", 1}, Case{"C", 1}, Case{"", 1}, Case{"jam_JM", 1}}) {
+        EXPECT_EQ(LanguageIDFromLocale(c.locale), c.column) << c.locale;
+    }
+}
+
+class ConfigHolderTest : public RecordsFixture {};
+
+TEST_F(ConfigHolderTest, AStoredRecordKeepsItsLanguageWhateverTheDeviceSays) {
+    setenv("LANG", "de_DE.UTF-8", 1);
+    Boot();
+    EXPECT_EQ(ConfigHolder::Instance->SetLanguageID, 1);
+    ConfigHolder::Instance->SetLanguageID = 2;
+    ASSERT_TRUE(ConfigHolder::Instance->ConfigData_Save());
+    setenv("LANG", "ja_JP.UTF-8", 1);
+    Restart();
+    EXPECT_EQ(ConfigHolder::Instance->SetLanguageID, 2);
+}
+
+TEST_F(ConfigHolderTest, CredentialsLiveOnlyInTheCredentialStorage) {
+    Boot();
+    ConfigHolder& options = *ConfigHolder::Instance;
+    EXPECT_EQ(options.CloudSaveEMail(), "");
+    ASSERT_TRUE(options.SetCloudSaveEMail("pilot@example.org"));
+    ASSERT_TRUE(options.SetCloudSavePass("hunter2-secret"));
+    options.isCloudSaveON = true;
+    ASSERT_TRUE(options.ConfigData_Save());
+
+    nlohmann::json stored = Stored("ConfigData");
+    EXPECT_FALSE(stored.contains("CloudSaveEMail"));
+    EXPECT_FALSE(stored.contains("CloudSavePass"));
+    std::string text = engine::SaveFile().LoadRawText().Value();
+    EXPECT_EQ(text.find("pilot@example.org"), std::string::npos);
+    EXPECT_EQ(text.find("hunter2-secret"), std::string::npos);
+
+    Restart();
+    EXPECT_EQ(ConfigHolder::Instance->CloudSaveEMail(), "pilot@example.org");
+    EXPECT_EQ(ConfigHolder::Instance->CloudSavePass(), "hunter2-secret");
+    EXPECT_TRUE(ConfigHolder::Instance->isCloudSaveON);
+}
+
+TEST_F(ConfigHolderTest, AnOldRecordHoldingCredentialsIsMigratedAndSavedAtOnce) {
+    Store("ConfigData", {{"BGM_volume", 55},
+                         {"CloudSaveEMail", "pilot@example.org"},
+                         {"CloudSavePass", "hunter2-secret"},
+                         {"isCloudSaveON", true}});
+    engine::LogCapture log;
+    Boot();
+
+    EXPECT_EQ(credentials.secrets,
+              (std::map<std::string, std::string>{{"CloudSaveEMail", "pilot@example.org"},
+                                                  {"CloudSavePass", "hunter2-secret"}}));
+    nlohmann::json stored = Stored("ConfigData");
+    EXPECT_FALSE(stored.contains("CloudSaveEMail"));
+    EXPECT_FALSE(stored.contains("CloudSavePass"));
+    EXPECT_EQ(stored["BGM_volume"], 55.0);
+    EXPECT_TRUE(log.Contains("ConfigData_Load"));
+    EXPECT_TRUE(log.Contains("ConfigData_Save"));
+    for (const std::string& line : log.Texts()) {
+        EXPECT_EQ(line.find("pilot@example.org"), std::string::npos) << line;
+        EXPECT_EQ(line.find("hunter2-secret"), std::string::npos) << line;
+    }
+    EXPECT_EQ(ConfigHolder::Instance->CloudSaveEMail(), "pilot@example.org");
+}
+
+TEST_F(ConfigHolderTest, CredentialsTheStorageRefusesStayInTheSealedFileUntilTheyCanMove) {
+    Store("ConfigData", {{"CloudSaveEMail", "pilot@example.org"}, {"CloudSavePass", "hunter2-secret"}});
+    credentials.refuseWrites = true;
+    engine::LogCapture log;
+    Boot();
+    EXPECT_EQ(ConfigHolder::Instance->CloudSavePass(), "hunter2-secret");
+    ASSERT_TRUE(ConfigHolder::Instance->ConfigData_Save());
+    EXPECT_EQ(Stored("ConfigData")["CloudSavePass"], "hunter2-secret");
+    for (const std::string& line : log.Texts()) {
+        EXPECT_EQ(line.find("hunter2-secret"), std::string::npos) << line;
+    }
+
+    credentials.refuseWrites = false;
+    Restart();
+    EXPECT_EQ(credentials.secrets["CloudSavePass"], "hunter2-secret");
+    EXPECT_FALSE(Stored("ConfigData").contains("CloudSavePass"));
+}
+
+}  // namespace
+}  // namespace game

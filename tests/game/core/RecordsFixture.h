@@ -1,0 +1,93 @@
+// A fresh program start for record tests: its own data folder, the real content folder, an in-memory
+// credential store, and the boot scene built on its own runtime. Restart() ends the program and
+// starts it again on the same data folder.
+#pragma once
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/CredentialStore.h"
+#include "engine/io/SaveFile.h"
+#include "game/GameScenes.h"
+#include "tests/engine/io/TempDataFolder.h"
+
+namespace game {
+
+class MemoryCredentialStore final : public engine::CredentialStore {
+public:
+    std::optional<std::string> Get(const std::string& name) override {
+        auto found = secrets.find(name);
+        return found != secrets.end() ? std::optional<std::string>(found->second) : std::nullopt;
+    }
+    engine::IoStatus Set(const std::string& name, const std::string& secret) override {
+        if (refuseWrites) {
+            return engine::IoStatus::Failure("store locked");
+        }
+        secrets[name] = secret;
+        return engine::IoStatus::Ok();
+    }
+    engine::IoStatus Erase(const std::string& name) override {
+        secrets.erase(name);
+        return engine::IoStatus::Ok();
+    }
+
+    std::map<std::string, std::string> secrets;
+    bool refuseWrites = false;
+};
+
+class RecordsFixture : public ::testing::Test {
+protected:
+    RecordsFixture() {
+        engine::Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "content");
+        engine::CredentialStore::SetPlatform(&credentials);
+        const char* language = std::getenv("LANG");
+        savedLanguage = language != nullptr ? std::optional<std::string>(language) : std::nullopt;
+        setenv("LANG", "en_US.UTF-8", 1);
+    }
+    ~RecordsFixture() override {
+        runtime.reset();
+        engine::CredentialStore::SetPlatform(nullptr);
+        if (savedLanguage) {
+            setenv("LANG", savedLanguage->c_str(), 1);
+        } else {
+            unsetenv("LANG");
+        }
+    }
+
+    // Builds the boot scene and runs its first frame, in which every record starts.
+    void Boot() {
+        runtime.emplace();
+        RegisterGameScenes(runtime->scenes());
+        ASSERT_TRUE(runtime->scenes().ActivateNow(kBootScene));
+        runtime->Step();
+    }
+    void Restart() {
+        runtime.reset();
+        engine::SaveFile::ForgetCachedContents();
+        Boot();
+    }
+    // Writes stored records as an earlier build (or the cloud) would have left them.
+    static void Store(const std::string& key, const nlohmann::json& value) {
+        ASSERT_TRUE(engine::SaveFile().Save(key, value));
+    }
+    static nlohmann::json Stored(const std::string& key) {
+        return engine::SaveFile().Load(key).value_or(nlohmann::json());
+    }
+
+    engine::TempDataFolder data;
+    MemoryCredentialStore credentials;
+    std::optional<engine::Runtime> runtime;
+
+private:
+    std::optional<std::string> savedLanguage;
+};
+
+}  // namespace game
