@@ -2,13 +2,12 @@
 // 3 Traditional Chinese, 4 Korean. Anything else, Chinese without a script or region included, is 1.
 #pragma once
 
-#include <string_view>
+#include "engine/platform/SystemLanguage.h"
 
 namespace game {
 
-// A POSIX locale name such as "ko_KR.UTF-8", "zh_TW" or "zh_Hans_CN".
-int LanguageIDFromLocale(std::string_view locale);
-// From the LANG environment variable.
+int LanguageColumn(engine::SystemLanguage language);
+// The column of the engine's system language.
 int SystemLanguageID();
 
 }  // namespace game

@@ -10,28 +10,29 @@
 namespace game {
 namespace {
 
-TEST(SystemLanguageTest, LocalesMapToTextColumns) {
+TEST(SystemLanguageTest, SystemLanguagesMapToTextColumns) {
+    using engine::SystemLanguage;
     struct Case {
-        const char* locale;
+        SystemLanguage language;
         int column;
     };
-    for (Case c : {Case{"ja_JP.UTF-8", 0}, Case{"ko_KR.UTF-8", 4}, Case{"ko", 4}, Case{"zh_CN.UTF-8", 2},
-                   Case{"zh_SG", 2}, Case{"zh_Hans_HK", 2}, Case{"zh_TW.UTF-8", 3}, Case{"zh_HK", 3},
-                   Case{"zh_Hant", 3}, Case{"zh", 1}, Case{"zh.UTF-8", 1}, Case{"de_DE.UTF-8", 1},
-                   Case{"en_US", 1}, Case{"C", 1}, Case{"", 1}, Case{"jam_JM", 1}}) {
-        EXPECT_EQ(LanguageIDFromLocale(c.locale), c.column) << c.locale;
+    for (Case c : {Case{SystemLanguage::Japanese, 0}, Case{SystemLanguage::English, 1},
+                   Case{SystemLanguage::ChineseSimplified, 2}, Case{SystemLanguage::ChineseTraditional, 3},
+                   Case{SystemLanguage::Korean, 4}, Case{SystemLanguage::Chinese, 1},
+                   Case{SystemLanguage::Other, 1}}) {
+        EXPECT_EQ(LanguageColumn(c.language), c.column) << engine::SystemLanguageName(c.language);
     }
 }
 
 class ConfigHolderTest : public RecordsFixture {};
 
 TEST_F(ConfigHolderTest, AStoredRecordKeepsItsLanguageWhateverTheDeviceSays) {
-    setenv("LANG", "de_DE.UTF-8", 1);
+    SetDeviceLanguage(engine::SystemLanguage::Other);
     Boot();
     EXPECT_EQ(ConfigHolder::Instance->SetLanguageID, 1);
     ConfigHolder::Instance->SetLanguageID = 2;
     ASSERT_TRUE(ConfigHolder::Instance->ConfigData_Save());
-    setenv("LANG", "ja_JP.UTF-8", 1);
+    SetDeviceLanguage(engine::SystemLanguage::Japanese);
     Restart();
     EXPECT_EQ(ConfigHolder::Instance->SetLanguageID, 2);
 }

@@ -3,7 +3,6 @@
 // starts it again on the same data folder.
 #pragma once
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/CredentialStore.h"
 #include "engine/io/SaveFile.h"
+#include "engine/platform/Application.h"
 #include "game/GameScenes.h"
 #include "tests/engine/io/TempDataFolder.h"
 
@@ -48,20 +48,17 @@ protected:
     RecordsFixture() {
         engine::Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "content");
         engine::CredentialStore::SetPlatform(&credentials);
-        const char* language = std::getenv("LANG");
-        savedLanguage = language != nullptr ? std::optional<std::string>(language) : std::nullopt;
-        setenv("LANG", "en_US.UTF-8", 1);
+        SetDeviceLanguage(engine::SystemLanguage::English);
     }
     ~RecordsFixture() override {
         runtime.reset();
         engine::CredentialStore::SetPlatform(nullptr);
-        if (savedLanguage) {
-            setenv("LANG", savedLanguage->c_str(), 1);
-        } else {
-            unsetenv("LANG");
-        }
+        engine::Application::SetSystemLanguageOverride(std::nullopt);
     }
 
+    static void SetDeviceLanguage(engine::SystemLanguage language) {
+        engine::Application::SetSystemLanguageOverride(language);
+    }
     // Builds the boot scene and runs its first frame, in which every record starts.
     void Boot() {
         runtime.emplace();
@@ -85,9 +82,6 @@ protected:
     engine::TempDataFolder data;
     MemoryCredentialStore credentials;
     std::optional<engine::Runtime> runtime;
-
-private:
-    std::optional<std::string> savedLanguage;
 };
 
 }  // namespace game

@@ -22,7 +22,7 @@ using nlohmann::json;
 class RecordsStartTest : public RecordsFixture {};
 
 TEST_F(RecordsStartTest, FirstStartWithoutFileKeepsDefaultsAndSavesOnlyTheEventSeeds) {
-    setenv("LANG", "ko_KR.UTF-8", 1);
+    SetDeviceLanguage(engine::SystemLanguage::Korean);
     engine::LogCapture log;
     Boot();
 
