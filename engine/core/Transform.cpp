@@ -15,7 +15,19 @@ float SafeDivide(float value, float divisor) {
     return divisor != 0.0f ? value / divisor : 0.0f;
 }
 
+Transform::ChangeObserver changeObserver = nullptr;
+
 }  // namespace
+
+void Transform::SetChangeObserver(ChangeObserver observer) {
+    changeObserver = observer;
+}
+
+void Transform::NotifyChanged() {
+    if (changeObserver != nullptr) {
+        changeObserver(*this);
+    }
+}
 
 Transform* Transform::parent() const {
     GameObject* parentObject = gameObject().parent();
@@ -49,6 +61,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 position) {
     Transform* up = parent();
     localPositionValue = up != nullptr ? up->InverseTransformPoint(position) : position;
+    NotifyChanged();
 }
 
 float Transform::rotation() const {
@@ -59,6 +72,7 @@ float Transform::rotation() const {
 void Transform::SetRotation(float degrees) {
     Transform* up = parent();
     localRotationValue = up != nullptr ? degrees - up->rotation() : degrees;
+    NotifyChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -105,6 +119,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
+    } else {
+        NotifyChanged();
     }
     const bool isActive = self.activeInHierarchy();
     if (self.live && wasActive != isActive) {

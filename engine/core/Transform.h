@@ -11,11 +11,20 @@ namespace engine {
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPositionValue; }
-    void SetLocalPosition(Vector3 position) { localPositionValue = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPositionValue = position;
+        NotifyChanged();
+    }
     float localRotation() const { return localRotationValue; }
-    void SetLocalRotation(float degrees) { localRotationValue = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotationValue = degrees;
+        NotifyChanged();
+    }
     Vector3 localScale() const { return localScaleValue; }
-    void SetLocalScale(Vector3 scale) { localScaleValue = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScaleValue = scale;
+        NotifyChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -43,7 +52,14 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
+    // Told of every change of a transform's placement, which moves its whole subtree with it; the
+    // physics world keeps its colliders exact this way without scanning every one per query.
+    using ChangeObserver = void (*)(Transform& changed);
+    static void SetChangeObserver(ChangeObserver observer);
+
 private:
+    void NotifyChanged();
+
     Vector3 localPositionValue;
     float localRotationValue = 0.0f;
     Vector3 localScaleValue = Vector3::One();

@@ -67,6 +67,7 @@ private:
     float syncedRotation = 0.0f;
     Vector2 syncedScale;
     bool registered = false;
+    bool syncQueued = false;    // moved by code since the world last looked
     uint64_t registration = 0;  // order of entry into the world, the tie-break of equal results
 };
 

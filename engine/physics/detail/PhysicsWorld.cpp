@@ -121,7 +121,37 @@ private:
     std::vector<Candidate>& found;
 };
 
-PhysicsWorld::PhysicsWorld() : world(std::make_unique<b2World>(ToB2(Physics2D::kGravity))) {}
+PhysicsWorld::PhysicsWorld() : world(std::make_unique<b2World>(ToB2(Physics2D::kGravity))) {
+    Transform::SetChangeObserver(&PhysicsWorld::OnTransformChanged);
+}
+
+void PhysicsWorld::OnTransformChanged(Transform& changed) {
+    PhysicsWorld& physics = Instance();
+    if (physics.colliders.empty()) {
+        return;
+    }
+    for (Collider2D* collider : changed.gameObject().GetComponentsInChildren<Collider2D>(true)) {
+        if (collider->registered && !collider->syncQueued) {
+            collider->syncQueued = true;
+            physics.moved.emplace_back(collider);
+        }
+    }
+}
+
+void PhysicsWorld::SyncMoved() {
+    for (const Ref<Collider2D>& reference : moved) {
+        Collider2D* collider = reference.get();
+        if (collider == nullptr || !collider->syncQueued) {
+            continue;
+        }
+        collider->syncQueued = false;
+        if (Rigidbody2D* rigidbody = collider->attachedRigidbody()) {
+            SyncRigidbody(*rigidbody);
+        }
+        SyncCollider(*collider, false);
+    }
+    moved.clear();
+}
 
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never destroyed, so that colliders outliving the last runtime can still leave the world.
@@ -334,8 +364,10 @@ void PhysicsWorld::SyncTransforms() {
         SyncRigidbody(*rigidbody);
     }
     for (Collider2D* collider : colliders) {
+        collider->syncQueued = false;
         SyncCollider(*collider, false);
     }
+    moved.clear();
     syncedFrame = Time::frameCount();
     syncedFixedStep = Time::fixedStepCount();
 }
@@ -343,6 +375,8 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncIfStale() {
     if (syncedFrame != Time::frameCount() || syncedFixedStep != Time::fixedStepCount()) {
         SyncTransforms();
+    } else if (!moved.empty()) {
+        SyncMoved();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/physics/detail/ConvexShape.h"
 
 class b2World;
@@ -16,6 +17,7 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 namespace detail {
 
@@ -44,7 +46,8 @@ public:
 
     // Brings every collider and body up to its Transform (moved by code since the last look).
     void SyncTransforms();
-    // The same, once per frame and per fixed step; queries call this first.
+    // Queries call this first: the whole world once per frame and per fixed step, and in between
+    // the colliders whose Transforms code has moved since.
     void SyncIfStale();
     // One fixed step of the simulation, then the Transforms of the moved bodies.
     void Step(float seconds);
@@ -59,6 +62,8 @@ private:
     class CandidateCollector;
 
     void EnsureHooked();
+    static void OnTransformChanged(Transform& changed);
+    void SyncMoved();
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
     void BuildFixtures(Collider2D& collider);
@@ -71,6 +76,7 @@ private:
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> rigidbodies;
     std::vector<Candidate> candidates;
+    std::vector<Ref<Collider2D>> moved;
     uint64_t nextRegistration = 1;
     bool hooked = false;
     int syncedFrame = -1;

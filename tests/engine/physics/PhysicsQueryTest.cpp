@@ -288,5 +288,14 @@ TEST_F(PhysicsQueryTest, BadDistancesAreRefused) {
     EXPECT_FALSE(LayerMask::SetLayerName(LayerMask::kLayerCount, "Outside"));
 }
 
+TEST_F(PhysicsQueryTest, ACollidersMoveByCodeIsSeenByTheNextQueryOfTheSameStep) {
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), enemyBox);
+    enemy->transform().SetPosition({3, 3});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 3}), enemyBox);
+    enemy->transform().Translate({0.5f, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({3.5f, 3}), enemyBox);
+}
+
 }  // namespace
 }  // namespace engine
