@@ -2,11 +2,13 @@
 #include "engine/EngineServices.h"
 
 #include "engine/io/WebRequestManager.h"
+#include "engine/platform/HostMessages.h"
 
 namespace engine {
 
 EngineServices::EngineServices(Runtime& owner) : runtime(owner), audioRuntime(owner) {
     hooks.push_back(runtime.AddFrameHook(FrameHook::Input, [] { WebRequestManager::Instance().Poll(); }));
+    hooks.push_back(HostMessages::AttachTo(runtime));
 }
 
 EngineServices::~EngineServices() {

@@ -1,5 +1,5 @@
 // Connects the engine's services to the frame loop of one runtime, in their places of the frame:
-// web requests are polled in the input step, and audio is mixed after Update (headless in step
+// web requests are polled and the host's messages delivered in the input step, and audio is mixed after Update (headless in step
 // with the virtual clock). The driver and whole-game tests create one beside the
 // runtime; unit tests of a single service drive that service directly.
 #pragma once

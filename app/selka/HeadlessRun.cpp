@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/DataPath.h"
+#include "engine/platform/Application.h"
 #include "game/GameScenes.h"
 
 namespace selka {
@@ -59,6 +60,7 @@ int RunHeadless(const RunOptions& options) {
         engine::DataPath::SetFolder(*options.dataDir);
     }
     engine::Resources::SetContentRoot(options.contentDir);
+    engine::Application::Reset();
 
     engine::Runtime runtime;
     engine::EngineServices services(runtime);
@@ -74,7 +76,7 @@ int RunHeadless(const RunOptions& options) {
         return options.untilScene && runtime.scenes().activeSceneName() == *options.untilScene;
     };
     int frame = 0;
-    while (frame < options.frames && !reachedTarget()) {
+    while (frame < options.frames && !reachedTarget() && !engine::Application::isQuitRequested()) {
         ++frame;
         input.ApplyFrame(frame);
         runtime.Step();
