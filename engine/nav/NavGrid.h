@@ -2,8 +2,7 @@
 // when no blocked shape, grown by the agent radius, touches its square, so an agent of that radius
 // whose centre stays in walkable cells keeps clear of every shape. Built once per room; immutable.
 //
-// The game builds it from the room's "Ground" colliders: boxes as NavBox, edges and polygon sides as
-// NavSegment (a rotated box as its four sides).
+// BuildNavGridFromColliders (NavGridFromColliders.h) makes one from a room's "Ground" colliders.
 #pragma once
 
 #include <memory>
