@@ -1,0 +1,34 @@
+// Point access with checked indices: a bad index is a caller's error, logged and ignored.
+#include "engine/render/LineRenderer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+    points.resize(static_cast<size_t>(std::max(count, 0)));
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (index < 0 || index >= positionCount()) {
+        Log::Error("LineRenderer on " + name() + ": no point " + std::to_string(index) + " of " +
+                   std::to_string(positionCount()));
+        return;
+    }
+    points[static_cast<size_t>(index)] = position;
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) {
+        Log::Error("LineRenderer on " + name() + ": no point " + std::to_string(index) + " of " +
+                   std::to_string(positionCount()));
+        return {};
+    }
+    return points[static_cast<size_t>(index)];
+}
+
+}  // namespace engine
