@@ -1,13 +1,14 @@
-// Connects the engine's services to the frame loop of one runtime, in their places of the frame:
-// web requests are polled and the host's messages delivered in the input step, and audio is mixed after Update (headless in step
-// with the virtual clock). The driver and whole-game tests create one beside the
-// runtime; unit tests of a single service drive that service directly.
+// Connects the engine's services to the frame loop of one runtime, in their places of the frame: in
+// the input step the fed input is applied, web requests are polled and the host's messages delivered;
+// after Update audio is mixed (headless, in step with the virtual clock). The driver and whole-game
+// tests create one beside the runtime; unit tests of a single service drive that service directly.
 #pragma once
 
 #include <vector>
 
 #include "engine/audio/AudioRuntime.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputSystem.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
 private:
     Runtime& runtime;
     AudioRuntime audioRuntime;
+    InputSystem input;
     std::vector<int> hooks;
 };
 

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/input/KeyNames.h"
+
 namespace selka {
 namespace {
 
@@ -26,7 +28,13 @@ std::variant<PointerEvent, KeyEvent, ButtonPress> ParseAction(const json& line) 
         return event;
     }
     if (line.contains("key")) {
-        return KeyEvent{line.at("key").get<std::string>()};
+        const std::string name = line.at("key").get<std::string>();
+        // "back" is the phone's back key, which the desktop and the driver send as Escape.
+        std::optional<std::string> key = engine::CanonicalKeyName(name == "back" ? "escape" : name);
+        if (!key) {
+            throw std::invalid_argument("no key is named \"" + name + "\"");
+        }
+        return KeyEvent{*key};
     }
     if (line.contains("press")) {
         return ButtonPress{line.at("press").get<std::string>()};

@@ -1,7 +1,7 @@
 // The driver's input script: JSON lines, each one event at a frame. Bad lines are refused whole,
 // with the number of the line at fault, before anything runs.
 //   {"frame": 30, "pointer": "down", "x": 540, "y": 900}     pointer down, move or up (pixels, y up)
-//   {"frame": 31, "key": "back"}                             a key pressed for one frame
+//   {"frame": 31, "key": "back"}                             a key pressed for one frame ("back" is Escape)
 //   {"frame": 40, "press": "MainUI_Root/TitleMenu/Start"}    a UI button pressed by its object path
 #pragma once
 
@@ -20,7 +20,7 @@ struct PointerEvent {
 };
 
 struct KeyEvent {
-    std::string key;
+    std::string key;  // the engine's name of the key
 };
 
 struct ButtonPress {

@@ -1,15 +1,56 @@
-// Pointer and key events go to the engine's input feed; button presses to the UI event system.
+// Pointer and key events go to the engine's input feed; button presses to the UI event system. A key
+// goes down in its frame and up in the next one.
 #include "app/selka/ScriptedInput.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace selka {
+namespace {
+
+void Deliver(engine::InputSystem& input, const PointerEvent& event) {
+    const engine::Vector2 position{event.x, event.y};
+    switch (event.phase) {
+        case PointerEvent::Phase::Down:
+            input.PointerDown(position);
+            break;
+        case PointerEvent::Phase::Move:
+            input.PointerMove(position);
+            break;
+        case PointerEvent::Phase::Up:
+            input.PointerUp(position);
+            break;
+    }
+}
+
+void Deliver(const ButtonPress& press) {
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr) {
+        engine::Log::Warning("input script: no event system to press " + press.path);
+        return;
+    }
+    events->PressButton(press.path);
+}
+
+}  // namespace
 
 void ScriptedInput::ApplyFrame(int frame) {
+    engine::InputSystem* input = engine::InputSystem::Current();
+    for (const std::string& key : keysToRelease) {
+        input->KeyUp(key);
+    }
+    keysToRelease.clear();
     while (next < events.size() && events[next].frame <= frame) {
-        engine::Log::Warning("input script: frame " + std::to_string(events[next].frame) +
-                             " event not delivered, the input layer is not connected");
-        ++next;
+        const ScriptEvent& event = events[next++];
+        if (const auto* pointer = std::get_if<PointerEvent>(&event.action)) {
+            Deliver(*input, *pointer);
+        } else if (const auto* key = std::get_if<KeyEvent>(&event.action)) {
+            input->KeyDown(key->key);
+            keysToRelease.push_back(key->key);
+        } else {
+            Deliver(std::get<ButtonPress>(event.action));
+        }
     }
 }
 

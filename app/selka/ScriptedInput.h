@@ -1,6 +1,8 @@
-// Feeds the input script's events into the engine, each at the start of its frame.
+// Feeds the input script's events into the engine, each before its frame; the engine's input system
+// must exist.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/selka/InputScript.h"
@@ -17,6 +19,7 @@ public:
 private:
     std::vector<ScriptEvent> events;
     size_t next = 0;
+    std::vector<std::string> keysToRelease;
 };
 
 }  // namespace selka

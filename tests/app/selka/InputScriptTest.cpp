@@ -25,7 +25,7 @@ TEST(InputScript, ParsesEveryEventKindInFrameOrder) {
     EXPECT_EQ(std::get<PointerEvent>(result.events[0].action).phase, PointerEvent::Phase::Down);
     EXPECT_EQ(std::get<PointerEvent>(result.events[1].action).phase, PointerEvent::Phase::Up);
     EXPECT_FLOAT_EQ(std::get<PointerEvent>(result.events[1].action).y, 20.5f);
-    EXPECT_EQ(std::get<KeyEvent>(result.events[2].action).key, "back");
+    EXPECT_EQ(std::get<KeyEvent>(result.events[2].action).key, "escape") << "the back key is sent as Escape";
     EXPECT_EQ(std::get<ButtonPress>(result.events[3].action).path, "MainUI_Root/TitleMenu/Start");
 }
 
@@ -43,6 +43,7 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"{\"frame\": 1, \"pointer\": \"down\", \"x\": 1}\n", "input script line 1: "},
         {"{\"frame\": 1, \"jump\": true}\n", "input script line 1: expected one of"},
         {"[1, 2]\n", "input script line 1: a line must be a JSON object"},
+        {"{\"frame\": 1, \"key\": \"hyperspace\"}\n", "input script line 1: no key is named \"hyperspace\""},
     };
     for (const Case& badCase : cases) {
         ScriptParseResult result = Parse(badCase.text);
