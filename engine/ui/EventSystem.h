@@ -21,8 +21,6 @@ struct PointerState;
 
 class EventSystem : public Behaviour, public Singleton<EventSystem> {
 public:
-    static constexpr int kExecutionOrder = -1000;
-
     static EventSystem* current() { return Instance.get(); }
 
     GameObject* currentSelectedGameObject() const { return selected.get(); }

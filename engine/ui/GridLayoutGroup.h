@@ -17,6 +17,7 @@ public:
     int constraintCount = 1;
 
     void ArrangeChildren() override;
+    // Columns used for this many children.
     int ColumnCount(int childCount);
 };
 

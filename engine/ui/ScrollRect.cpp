@@ -17,11 +17,11 @@ float Hidden(float contentLength, float viewLength) {
 
 }  // namespace
 
-RectTransform& ScrollRect::View() {
+RectTransform& ScrollRect::View() const {
     return viewport ? *viewport : RectTransform::Of(gameObject());
 }
 
-Rect ScrollRect::ContentInView() {
+Rect ScrollRect::ContentInView() const {
     std::array<Vector3, 4> corners = content->WorldCorners();
     Transform& view = View().transform();
     Vector2 lowerLeft = view.InverseTransformPoint(corners[0]);
@@ -29,28 +29,40 @@ Rect ScrollRect::ContentInView() {
     return {lowerLeft.x, lowerLeft.y, upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y};
 }
 
+Vector2 ScrollRect::NormalizedAt(Rect shown) const {
+    Rect view = View().rect();
+    float hiddenWidth = Hidden(shown.width, view.width);
+    float hiddenHeight = Hidden(shown.height, view.height);
+    float x = hiddenWidth > 0.0f ? (view.xMin() - shown.xMin()) / hiddenWidth : 0.0f;
+    float y = hiddenHeight > 0.0f ? 1.0f - (shown.yMax() - view.yMax()) / hiddenHeight : 1.0f;
+    return {Mathf::Clamp01(x), Mathf::Clamp01(y)};
+}
+
+Vector2 ScrollRect::normalizedPosition() const {
+    return content ? NormalizedAt(ContentInView()) : Vector2{0.0f, 1.0f};
+}
+
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
-    Vector2 clamped{Mathf::Clamp01(position.x), Mathf::Clamp01(position.y)};
-    MoveContentTo(clamped);
-    if (clamped == normalized) {
-        return;
-    }
-    normalized = clamped;
-    onValueChanged.Invoke(normalized);
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float position) {
-    SetNormalizedPosition({position, normalized.y});
-}
-
-void ScrollRect::SetVerticalNormalizedPosition(float position) {
-    SetNormalizedPosition({normalized.x, position});
-}
-
-void ScrollRect::MoveContentTo(Vector2 position) {
     if (!content) {
         return;
     }
+    Vector2 before = normalizedPosition();
+    MoveContentTo({Mathf::Clamp01(position.x), Mathf::Clamp01(position.y)});
+    Vector2 after = normalizedPosition();
+    if (after != before) {
+        onValueChanged.Invoke(after);
+    }
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    SetNormalizedPosition({position, verticalNormalizedPosition()});
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    SetNormalizedPosition({horizontalNormalizedPosition(), position});
+}
+
+void ScrollRect::MoveContentTo(Vector2 position) {
     Rect view = View().rect();
     Rect shown = ContentInView();
     Vector2 shift;
@@ -69,18 +81,10 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     if (!content || !isActiveAndEnabled()) {
         return;
     }
-    Rect view = View().rect();
-    Rect shown = ContentInView();
-    Vector2 wanted = normalized;
-    float hiddenWidth = Hidden(shown.width, view.width);
-    float hiddenHeight = Hidden(shown.height, view.height);
-    if (horizontal && hiddenWidth > 0.0f) {
-        wanted.x = (view.xMin() - (shown.xMin() + event.delta.x)) / hiddenWidth;
-    }
-    if (vertical && hiddenHeight > 0.0f) {
-        wanted.y = 1.0f - (shown.yMax() + event.delta.y - view.yMax()) / hiddenHeight;
-    }
-    SetNormalizedPosition(wanted);
+    Rect dragged = ContentInView();
+    dragged.x += horizontal ? event.delta.x : 0.0f;
+    dragged.y += vertical ? event.delta.y : 0.0f;
+    SetNormalizedPosition(NormalizedAt(dragged));
 }
 
 }  // namespace engine

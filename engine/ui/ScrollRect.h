@@ -1,7 +1,8 @@
 // A viewport onto a larger content rectangle. The normalized position says which part shows, each
 // axis clamped to 0..1: horizontally 0 shows the content's left edge, vertically 1 shows its top.
-// Dragging moves the content with the pointer and never past its ends. The content is expected to be
-// a child of the viewport, so both measure in the same units.
+// An axis whose content fits in the view reads 0 horizontally and 1 vertically. Dragging moves the
+// content with the pointer and never past its ends. The content is expected to be a child of the
+// viewport, so both measure in the same units.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -21,21 +22,22 @@ public:
     bool vertical = true;
     UiEvent<Vector2> onValueChanged;
 
-    Vector2 normalizedPosition() const { return normalized; }
+    // Read from where the content is, so it follows any other move of the content too.
+    Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
-    float horizontalNormalizedPosition() const { return normalized.x; }
-    float verticalNormalizedPosition() const { return normalized.y; }
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float position);
     void SetVerticalNormalizedPosition(float position);
 
     void OnDrag(const PointerEventData& event) override;
 
 private:
-    RectTransform& View();
-    Rect ContentInView();
+    RectTransform& View() const;
+    Rect ContentInView() const;
+    // The normalized position at which the content would stand at `shown` in the view.
+    Vector2 NormalizedAt(Rect shown) const;
     void MoveContentTo(Vector2 position);
-
-    Vector2 normalized{0.0f, 1.0f};
 };
 
 }  // namespace engine
