@@ -3,10 +3,12 @@
 
 #include "engine/io/WebRequestManager.h"
 #include "engine/platform/HostMessages.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
 EngineServices::EngineServices(Runtime& owner) : runtime(owner), audioRuntime(owner) {
+    Shader::ClearGlobals();
     hooks.push_back(runtime.AddFrameHook(FrameHook::Input, [] { WebRequestManager::Instance().Poll(); }));
     hooks.push_back(HostMessages::AttachTo(runtime));
 }

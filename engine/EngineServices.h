@@ -1,6 +1,7 @@
 // Connects the engine's services to the frame loop of one runtime, in their places of the frame: in
 // the input step the fed input is applied, web requests are polled and the host's messages delivered;
-// after Update audio is mixed (headless, in step with the virtual clock). The driver and whole-game
+// after Update audio is mixed (headless, in step with the virtual clock). Global shader values start
+// clean with each one. The driver and whole-game
 // tests create one beside the runtime; unit tests of a single service drive that service directly.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ std::vector<Camera*>& Cameras() {
 
 }  // namespace
 
-Camera::Camera() {
+Camera::Camera() : pixelWidth(Application::screenWidth()), pixelHeight(Application::screenHeight()) {
     Cameras().push_back(this);
 }
 

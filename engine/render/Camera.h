@@ -27,8 +27,8 @@ public:
 
     float orthographicSize = 5.0f;
     Color backgroundColor = Color::Black();
-    int pixelWidth = 1080;
-    int pixelHeight = 1920;
+    int pixelWidth;  // the screen's size when the camera was made
+    int pixelHeight;
     bool bloomEnabled = false;
     // The post-processing layer: while it is off no volume takes effect.
     bool postProcessingEnabled = false;

@@ -14,6 +14,16 @@ void Tilemap::SetTile(TileCell cell, std::shared_ptr<const TileBase> tile) {
     } else {
         tiles.erase(cell);
     }
+    if (onTilesChanged) {
+        onTilesChanged();
+    }
+}
+
+void Tilemap::ClearAllTiles() {
+    tiles.clear();
+    if (onTilesChanged) {
+        onTilesChanged();
+    }
 }
 
 const TileBase* Tilemap::GetTile(TileCell cell) const {

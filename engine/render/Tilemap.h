@@ -1,7 +1,9 @@
 // A grid of tiles for room geometry: cells of cellSize world units, cell (0, 0) with its lower-left
-// corner at the object's position. Also the renderer that draws the map and the collider switch.
+// corner at the object's position. Also the renderer that draws the map; the map's collider is
+// TilemapCollider2D in engine/physics.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,14 +20,16 @@ namespace engine {
 
 class Tilemap : public Component {
 public:
-    Vector2 cellSize = Vector2::One();
+    Vector2 cellSize = Vector2::One();  // set before placing tiles: the collider follows tile changes
+    // Told after every change of the tiles, so that the map's collider follows them.
+    std::function<void()> onTilesChanged;
     float animationFrameRate = 1.0f;  // multiplies every animated tile's speed
 
     // A null tile empties the cell.
     void SetTile(TileCell cell, std::shared_ptr<const TileBase> tile);
     const TileBase* GetTile(TileCell cell) const;
     bool HasTile(TileCell cell) const { return GetTile(cell) != nullptr; }
-    void ClearAllTiles() { tiles.clear(); }
+    void ClearAllTiles();
     // Occupied cells, row by row from the bottom, left to right.
     std::vector<TileCell> cells() const;
 
@@ -44,8 +48,5 @@ private:
 };
 
 class TilemapRenderer : public Renderer {};
-
-// Whether the map's tiles collide; room scripts switch it off for maps that are only drawn.
-class TilemapCollider2D : public Behaviour {};
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -14,10 +15,13 @@ std::optional<Vector2> Canvas::ScreenToWorld(Vector2 screenPoint) const {
     if (renderMode == RenderMode::ScreenSpace) {
         return screenPoint;
     }
-    if (!screenToWorld) {
-        return std::nullopt;
+    if (screenToWorld) {
+        return screenToWorld(screenPoint);
     }
-    return screenToWorld(screenPoint);
+    if (const Camera* camera = Camera::main()) {
+        return Vector2(camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f}));
+    }
+    return std::nullopt;
 }
 
 void Canvas::Awake() {

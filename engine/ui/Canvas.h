@@ -1,6 +1,6 @@
 // The root of a tree of widgets. A screen-space canvas covers the screen at its reference resolution,
 // one canvas unit per screen pixel with its lower-left corner at (0, 0); a world-space canvas sits in
-// the world like any object and needs the camera's screen-to-world mapping to take pointer input.
+// the world like any object and maps the pointer through the main camera (or its own mapping).
 // Canvases draw in sorting order (ties in creation order), each as one layer over the lower ones.
 #pragma once
 
@@ -21,11 +21,11 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;
     Vector2 referenceResolution{1080.0f, 1920.0f};
-    // For world-space canvases: maps a screen point to the world, as the camera sees it.
+    // For world-space canvases: maps a screen point to the world; unset, the main camera does.
     std::function<Vector2(Vector2 screenPoint)> screenToWorld;
 
     RectTransform& rectTransform();
-    // The world point under a screen point; nothing for a world-space canvas without a mapping.
+    // The world point under a screen point; nothing for a world-space canvas without a mapping or camera.
     std::optional<Vector2> ScreenToWorld(Vector2 screenPoint) const;
 
 protected:
