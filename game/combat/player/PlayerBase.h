@@ -10,6 +10,9 @@ namespace game {
 
 class PlayerBase : public engine::Behaviour, public engine::Singleton<PlayerBase> {
 public:
+    static constexpr int LvUP_ElementValue = 5;  // element-gauge points per gauge level
+    static constexpr int LvUP_MaxLife = 10;      // life points per life level
+
     // 0/1 per charm id, 1 while the charm is held.
     std::vector<int> CharmList;
 
