@@ -1,6 +1,7 @@
-// Text assets fall back to files under the content root: the path plus ".json", ".csv" or ".txt".
+// Text assets are read from files under the content root: the path plus ".json", ".csv" or ".txt".
 #include "engine/assets/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -63,19 +64,41 @@ void Resources::Clear() {
     UnloadCounter() = 0;
 }
 
-std::shared_ptr<const TextAsset> Resources::ReadTextFile(const std::string& path) {
-    if (!IsSafeRelativePath(path)) {
+std::map<std::type_index, Resources::FileLoaderEntry>& Resources::Loaders() {
+    static std::map<std::type_index, FileLoaderEntry> loaders = [] {
+        std::map<std::type_index, FileLoaderEntry> builtIn;
+        builtIn[std::type_index(typeid(TextAsset))] = {
+            {".json", ".csv", ".txt"}, [](const std::filesystem::path& file) -> std::shared_ptr<const void> {
+                std::ifstream input(file, std::ios::binary);
+                if (!input) {
+                    return nullptr;
+                }
+                std::ostringstream text;
+                text << input.rdbuf();
+                return std::make_shared<const TextAsset>(TextAsset{file.stem().string(), text.str()});
+            }};
+        return builtIn;
+    }();
+    return loaders;
+}
+
+std::shared_ptr<const void> Resources::LoadFile(std::type_index type, const std::string& path) {
+    auto loader = Loaders().find(type);
+    if (loader == Loaders().end() || !IsSafeRelativePath(path)) {
         return nullptr;
     }
-    for (const char* extension : {".json", ".csv", ".txt"}) {
-        std::ifstream file(ContentRoot() / (path + extension), std::ios::binary);
-        if (!file) {
-            continue;
+    const std::string extension = std::filesystem::path(path).extension().string();
+    const auto& extensions = loader->second.extensions;
+    if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
+        return std::filesystem::is_regular_file(ContentRoot() / path)
+                   ? loader->second.read(ContentRoot() / path)
+                   : nullptr;
+    }
+    for (const std::string& candidate : extensions) {
+        std::filesystem::path file = ContentRoot() / (path + candidate);
+        if (std::filesystem::is_regular_file(file)) {
+            return loader->second.read(file);
         }
-        std::ostringstream text;
-        text << file.rdbuf();
-        return std::make_shared<const TextAsset>(
-            TextAsset{std::filesystem::path(path).filename().string(), text.str()});
     }
     return nullptr;
 }

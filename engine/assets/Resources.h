@@ -1,9 +1,11 @@
-// Resources by path: a process-wide registry of typed assets (object templates first of all), with
-// text assets read from the content folder when nothing is registered under their path. Paths use
-// '/' and no extension ("UI/MainUI/PauseWindow"); folder listings come back in name order.
+// Resources by path: a process-wide registry of typed assets (object templates first of all). An asset
+// type with a file loader (text assets; audio clips once the audio runs) is read from the content
+// folder when nothing is registered under its path. Paths use '/' and no extension
+// ("UI/MainUI/PauseWindow"), asset addresses may carry one; folder listings come back in name order.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +45,19 @@ public:
     }
     static void RegisterTemplate(const std::string& path, Template objectTemplate);
 
+    // Reads assets of type T from content files: the path itself when it ends in one of the
+    // extensions, else the path with each extension in turn.
+    template <class T>
+    static void RegisterFileLoader(
+        std::vector<std::string> extensions,
+        std::function<std::shared_ptr<const T>(const std::filesystem::path& file)> loader) {
+        Loaders()[std::type_index(typeid(T))] = {
+            std::move(extensions),
+            [read = std::move(loader)](const std::filesystem::path& file) -> std::shared_ptr<const void> {
+                return read(file);
+            }};
+    }
+
     // Null when nothing of that type is at the path.
     template <class T>
     static std::shared_ptr<const T> Load(const std::string& path);
@@ -67,8 +82,13 @@ public:
 
 private:
     using Entries = std::map<std::type_index, std::shared_ptr<const void>>;
+    struct FileLoaderEntry {
+        std::vector<std::string> extensions;
+        std::function<std::shared_ptr<const void>(const std::filesystem::path& file)> read;
+    };
     static std::map<std::string, Entries>& Registry();
-    static std::shared_ptr<const TextAsset> ReadTextFile(const std::string& path);
+    static std::map<std::type_index, FileLoaderEntry>& Loaders();
+    static std::shared_ptr<const void> LoadFile(std::type_index type, const std::string& path);
     static int& UnloadCounter();
     static int CurrentFrame();
 };
@@ -86,11 +106,7 @@ std::shared_ptr<const T> Resources::Load(const std::string& path) {
             return std::static_pointer_cast<const T>(entry->second);
         }
     }
-    if constexpr (std::is_same_v<T, TextAsset>) {
-        return ReadTextFile(path);
-    } else {
-        return nullptr;
-    }
+    return std::static_pointer_cast<const T>(LoadFile(std::type_index(typeid(T)), path));
 }
 
 template <class T>

@@ -1,9 +1,12 @@
-// The frame hook. It reads the frame's unscaled length in double precision: the float one would be
-// off by a fraction of a sample every frame.
+// The frame hook, and audio clips as resources read from content files. The hook reads the frame's
+// unscaled length in double precision: the float one would be off by a fraction of a sample every frame.
 #include "engine/audio/AudioRuntime.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -13,7 +16,15 @@ AudioRuntime::AudioRuntime(Runtime& owner, AudioFormat format)
       audio(format),
       backend(std::make_unique<HeadlessAudioBackend>(audio)),
       hookId(owner.AddFrameHook(FrameHook::AfterUpdate,
-                                [this] { backend->OnFrame(detail::TimeClock().unscaledDeltaTime); })) {}
+                                [this] { backend->OnFrame(detail::TimeClock().unscaledDeltaTime); })) {
+    Resources::RegisterFileLoader<AudioClip>({".ogg", ".wav"}, [](const std::filesystem::path& file) {
+        AudioClipLoad load = LoadAudioClip(file.string());
+        if (!load.ok()) {
+            Log::Error(load.error);
+        }
+        return load.clip;
+    });
+}
 
 AudioRuntime::~AudioRuntime() {
     if (Runtime::Exists() && &Runtime::Current() == &runtime) {

@@ -1,5 +1,6 @@
-// Binds the audio system to the frame loop: after Update each frame the back-end advances, so headless
-// the audio clock stays on the virtual clock. Create one with the runtime, before any source is enabled.
+// Binds the audio system to the frame loop and lets Resources read OGG and WAV clips: after Update each frame
+// the back-end advances, so headless the audio clock stays on the virtual clock. Create one with the runtime,
+// before any source is enabled.
 #pragma once
 
 #include <memory>

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioRuntime.h"
+#include "engine/core/Runtime.h"
+
 namespace engine {
 namespace {
 
@@ -125,6 +129,30 @@ TEST_F(AudioDecoderTest, MissingBrokenAndEmptyFilesAreErrorValues) {
         EXPECT_EQ(result.error.rfind("cannot load audio '" + path + "': ", 0), 0u) << result.error;
     }
     EXPECT_NE(LoadAudioClip(empty).error.find("no audio frames"), std::string::npos);
+}
+
+TEST_F(AudioDecoderTest, ClipsAreResourcesByPathAndByAddressOnceTheAudioRuns) {
+    Runtime runtime;
+    AudioRuntime audio(runtime);
+    std::filesystem::create_directories(folder / "Sounds/SE");
+    std::filesystem::create_directories(folder / "Assets/BundleFile/BGM");
+    const std::vector<short> samples(441, 1000);
+    Write("Sounds/SE/Tick.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, samples);
+    Write("Assets/BundleFile/BGM/01_Title_Intro.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100,
+          std::vector<float>(4410, 0.25f));
+    const std::filesystem::path previousRoot = Resources::ContentRoot();
+    Resources::SetContentRoot(folder);
+
+    auto tick = Resources::Load<AudioClip>("Sounds/SE/Tick");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->samples(), 441);
+    auto music = Resources::LoadAssetAsync<AudioClip>("Assets/BundleFile/BGM/01_Title_Intro.ogg");
+    auto missing = Resources::LoadAssetAsync<AudioClip>("Assets/BundleFile/BGM/02_None_Intro.ogg");
+    runtime.Step();
+    EXPECT_TRUE(music->succeeded());
+    EXPECT_TRUE(missing->isDone());
+    EXPECT_FALSE(missing->succeeded());
+    Resources::SetContentRoot(previousRoot);
 }
 
 }  // namespace
