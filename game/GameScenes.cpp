@@ -8,6 +8,7 @@
 #include "game/core/DataSaveRoot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/ItemResourceStorage.h"
+#include "game/core/MainManager.h"
 #include "game/core/SkillTreeStatus.h"
 #include "game/core/TokenStatus.h"
 #include "game/core/UnlockManager.h"
@@ -35,10 +36,18 @@ void BuildDataSaveRoot() {
     AddRecordObject<SkillTreeStatus>("SkillTreeStatus", *root);
 }
 
+// The game manager keeps its own object across scene loads.
+void BuildGameManagers() {
+    engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(kBootScene, [] { BuildDataSaveRoot(); });
+    scenes.Register(kBootScene, [] {
+        BuildDataSaveRoot();
+        BuildGameManagers();
+    });
 }
 
 }  // namespace game

@@ -1,24 +1,181 @@
-// The game manager's registration and currency adders.
+// The game manager's registration, adders, unlocks, costs and waits. Balances are computed in 64 bits
+// so that no count can wrap them before the caps apply.
 #include "game/core/MainManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
 
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/core/ConfigHolder.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GunModsStatus.h"
+#include "game/core/RecordLists.h"
+#include "game/core/SelkaItemStatus.h"
 #include "game/core/TokenStatus.h"
+#include "game/core/UnlockManager.h"
+#include "game/core/ZorizaItemStatus.h"
 
 namespace game {
 
-void MainManager::Awake() {
-    RegisterInstance(*this);
+using namespace engine;
+
+namespace {
+
+// (achievement, loadout type) in the order they are checked.
+constexpr std::array<std::pair<int, int>, 8> kTypeUnlockAchievements = {
+    {{39, 1}, {40, 2}, {41, 3}, {42, 4}, {8, 5}, {29, 6}, {30, 7}, {31, 8}}};
+constexpr int kDayBonusScrapBase = 50;
+constexpr int kDayBonusScrapPerStoryFlag = 5;
+
+// The new balance of a spend or gain, kept in [0, cap]. A spend below 0 is the caller's unchecked
+// spend: it empties the balance, with a log line, and never leaves it negative.
+int AddCapped(const char* currency, int balance, int count, int64_t cap) {
+    int64_t total = static_cast<int64_t>(balance) + count;
+    if (total < 0) {
+        Log::Warning(std::string(currency) + ": spending " + std::to_string(-static_cast<int64_t>(count)) +
+                     " of " + std::to_string(balance) + " would go below 0; the balance stays at 0");
+        return 0;
+    }
+    return static_cast<int>(std::min(total, cap));
 }
 
-void MainManager::Core_Unstable_Add(int n) {
-    if (n <= 0 || !TokenStatus::Instance) {
+// Adds to one account currency and saves the record; a count of 0 or a missing record does nothing.
+void AddToken(int TokenStatus::*field, const char* currency, int count, int64_t cap) {
+    if (count == 0 || !TokenStatus::Instance) {
         return;
     }
     TokenStatus& tokens = *TokenStatus::Instance;
-    int64_t total = static_cast<int64_t>(tokens.Core_Unstable) + n;
-    tokens.Core_Unstable = static_cast<int>(std::min<int64_t>(total, kCoreUnstableMax));
+    tokens.*field = AddCapped(currency, tokens.*field, count, cap);
     tokens.DataSave();
+}
+
+int RarityTier(int SetItemType, int SetItemID) {
+    switch (SetItemType) {
+        case 0:
+            return GunModsStatus::RarityCheck_Red(SetItemID);
+        case 1:
+            return GunModsStatus::RarityCheck_Blue(SetItemID);
+        case 2:
+            return SelkaItemStatus::RarityCheck(SetItemID);
+        case 3:
+            return ZorizaItemStatus::RarityCheck(SetItemID);
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+void MainManager::Awake() {
+    if (!RegisterInstance(*this)) {
+        return;
+    }
+    Time::SetTargetFrameRate(kFramesPerSecond);
+    DontDestroyOnLoad(&gameObject());
+}
+
+void MainManager::Start() {
+    if (UnlockManager::Instance) {
+        UnlockManager::Instance->UnlockPowerSet(0);
+    }
+    if (ConfigHolder::Instance) {
+        ConfigHolder::Instance->ConfigLoad();
+    }
+}
+
+AudioMixer* MainManager::mixer() {
+    AudioSystem* audio = AudioSystem::Current();
+    return audio ? &audio->mixer() : nullptr;
+}
+
+void MainManager::Scrap_Pure_Add(int SetCount) {
+    AddToken(&TokenStatus::Scrap_Pure, "Scrap_Pure", SetCount, TokenMax);
+}
+
+void MainManager::Core_Pure_Add(int SetCount) {
+    AddToken(&TokenStatus::Core_Pure, "Core_Pure", SetCount, TokenMax);
+}
+
+void MainManager::Core_Unstable_Add(int SetCount) {
+    if (SetCount > 0) {
+        AddToken(&TokenStatus::Core_Unstable, "Core_Unstable", SetCount, kCoreUnstableMax);
+    }
+}
+
+void MainManager::BossRushToken_Add(int SetCount) {
+    AddToken(&TokenStatus::BossRush_Token, "BossRush_Token", SetCount, kBossRushTokenMax);
+}
+
+void MainManager::TypeUnlockCheck() {
+    if (!GameSetting::Instance || !UnlockManager::Instance) {
+        return;
+    }
+    const std::vector<int>& achievements = GameSetting::Instance->AchieveStatus;
+    std::array<int, 20>& types = UnlockManager::Instance->UnlockStatus_Type;
+    for (auto [achievement, type] : kTypeUnlockAchievements) {
+        if (EntryOr(achievements, achievement) == 1) {
+            types[static_cast<size_t>(type)] = UnlockManager::kUnlocked;
+        }
+    }
+}
+
+int MainManager::GetCost(int SetItemType, int SetItemID) {
+    int tier = RarityTier(SetItemType, SetItemID);
+    if (tier < 0) {
+        return 0;
+    }
+    if (tier >= static_cast<int>(BossRush_RarityCost.size())) {
+        // Items of the special tiers are never offered for the loadout; price them as the dearest tier
+        // so that a stray one cannot be had for nothing.
+        Log::Warning("GetCost: item " + std::to_string(SetItemID) + " of type " +
+                     std::to_string(SetItemType) + " has rarity tier " + std::to_string(tier) +
+                     "; it costs as tier 4");
+        return BossRush_RarityCost.back();
+    }
+    return BossRush_RarityCost[static_cast<size_t>(tier)];
+}
+
+void MainManager::SetDayBonusItemCount() {
+    DayBonusItemList = {
+        {0, DayBonus_PreScrapCount()}, {1, DayBonus_PreCoreCount()}, {1, DayBonus_PreCoreCount()}};
+}
+
+int MainManager::DayBonus_PreScrapCount() {
+    if (!UnlockManager::Instance) {
+        return kDayBonusScrapBase;
+    }
+    const std::vector<int>& flags = UnlockManager::Instance->StoryFragList;
+    return kDayBonusScrapBase +
+           kDayBonusScrapPerStoryFlag * static_cast<int>(std::count(flags.begin(), flags.end(), 1));
+}
+
+int MainManager::DayBonus_PreCoreCount() {
+    int draws = UnlockManager::Instance ? UnlockManager::Instance->UnlockGachaCount : 0;
+    return GachaCost + draws * GachaCostAdd;
+}
+
+bool MainManager::GetIsResumeActiveExtraContents(int SetContentsID) {
+    return SetContentsID < 3 || SetContentsID > 12;
+}
+
+void MainManager::Resources_Unload() {
+    Resources::UnloadUnusedAssets();
+    Log::Info("UnUsedResources_Unload");
+}
+
+Routine MainManager::WaitFrame() {
+    co_await WaitForEndOfFrame();
+}
+
+Routine MainManager::WaitFrameTimeScale() {
+    if (Time::timeScale() != 0.0f) {
+        co_await WaitForEndOfFrame();
+    }
 }
 
 }  // namespace game

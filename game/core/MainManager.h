@@ -1,8 +1,15 @@
-// The long-lived game manager. So far: the rule and cost tables as its static fields and the
-// unstable-core adder, which never lowers the balance.
+// The long-lived game manager: the global switches every subsystem reads, the rule and cost tables
+// as its static fields, and the operations several subsystems share (currency adders, boss-rush
+// costs, loadout-type unlocks, the day-bonus cycle, resource unloading, one-frame waits). It keeps
+// no save data of its own; the adders keep every balance inside its field and never below 0.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "game/core/RuleTables.h"
 
@@ -10,13 +17,63 @@ namespace game {
 
 class MainManager : public engine::Behaviour, public engine::Singleton<MainManager>, public RuleTables {
 public:
-    static constexpr int kCoreUnstableMax = 9999999;
+    enum class BuildMode { Develop = 0, Release = 1 };
+    enum class TestMode { None = 0, MapTest = 1, LogTest = 2 };
 
-    // Adds n unstable cores and saves the currencies; a count of 0 or below changes nothing.
-    static void Core_Unstable_Add(int n);
+    // One entry of the login bonus's three-day cycle; kinds 0 pure scrap, 1 pure cores, 2 unstable cores.
+    struct DayBonusItem {
+        int kind = 0;
+        int amount = 0;
+        bool operator==(const DayBonusItem&) const = default;
+    };
+
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr int kCoreUnstableMax = 9999999;
+    static constexpr int kBossRushTokenMax = 999999;
+
+    bool isPlayerControllEnabled = true;
+    bool Rire_InBattle = false;
+    BuildMode buildmode = BuildMode::Release;
+    TestMode testmode = TestMode::None;
+    int TestArea = 0;
+    int TestMapID = 0;
+    bool isStoreItemActive = true;
+    int Language_MaxCount = 5;
+    std::array<float, 5> Language_FontScale = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+
+    // Rebuilt by SetDayBonusItemCount; the login bonus takes day d's entry as entry d modulo 3.
+    static inline std::vector<DayBonusItem> DayBonusItemList;
+
+    // The mixer whose "bgm_volume" and "se_volume" the options set; null without an audio system.
+    static engine::AudioMixer* mixer();
+
+    // Currency adders: a negative count spends, a count of 0 does nothing. Account currencies are
+    // saved at once; the callers that spend check the balance first.
+    static void Scrap_Pure_Add(int SetCount);
+    static void Core_Pure_Add(int SetCount);
+    // Never lowers the balance: a count of 0 or below changes nothing.
+    static void Core_Unstable_Add(int SetCount);
+    static void BossRushToken_Add(int SetCount);
+
+    // Unlocks the loadout types whose achievements are held; saves nothing.
+    static void TypeUnlockCheck();
+    // The boss-rush loadout cost of an item; types 0 red gun, 1 blue gun, 2 charm, 3 chip.
+    static int GetCost(int SetItemType, int SetItemID);
+    static void SetDayBonusItemCount();
+    static int DayBonus_PreScrapCount();
+    static int DayBonus_PreCoreCount();
+    // Full boss rushes (0 to 2) keep resume data; single-boss challenges (3 to 12) do not.
+    static bool GetIsResumeActiveExtraContents(int SetContentsID);
+
+    static void Resources_Unload();
+    // Waits until the end of the current frame once.
+    static engine::Routine WaitFrame();
+    // The same wait while time runs; with the time scale at 0 it finishes at once.
+    static engine::Routine WaitFrameTimeScale();
 
 protected:
     void Awake() override;
+    void Start() override;
 };
 
 }  // namespace game

@@ -1,0 +1,36 @@
+// The shell's component singletons: created on first use on a kept object of their own, named
+// "[Singleton]" + the type's name. One already in the scene is used as it is; a destroyed instance
+// reads as absent, so the next use builds a new one.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+
+namespace game {
+
+// T names itself with `static constexpr const char* kSingletonName`, since C++ has no type names.
+template <class T>
+class SingletonMono : public engine::Behaviour {
+public:
+    static T& Instance() {
+        if (!mInstance) {
+            mInstance = engine::FindObjectOfType<T>();
+        }
+        if (!mInstance) {
+            engine::GameObject* object =
+                engine::GameObject::Create(std::string("[Singleton]") + T::kSingletonName);
+            engine::DontDestroyOnLoad(object);
+            mInstance = object->AddComponent<T>();
+        }
+        return *mInstance;
+    }
+
+private:
+    static inline engine::Ref<T> mInstance;
+};
+
+}  // namespace game
