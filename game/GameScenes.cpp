@@ -7,6 +7,8 @@
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
 #include "game/core/GameSetting.h"
+#include "game/core/InGameDataManager.h"
+#include "game/core/ItemManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
 #include "game/core/SkillTreeStatus.h"
@@ -34,6 +36,8 @@ void BuildDataSaveRoot() {
     AddRecordObject<UnlockManager>("UnlockManager", *root);
     AddRecordObject<TokenStatus>("TokenStatus", *root);
     AddRecordObject<SkillTreeStatus>("SkillTreeStatus", *root);
+    AddRecordObject<InGameDataManager>("InGameDataManager", *root);
+    AddRecordObject<ItemManager>("ItemManager", *root);
 }
 
 // The game manager keeps its own object across scene loads.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/core/SharedList.h"
 
 namespace game {
 
@@ -24,7 +25,8 @@ public:
     int GunID = 0;
     GunType guntype = GunType::Red;
     int UpgradeLv = 0;
-    std::vector<int> GunMods;
+    // Mod ids in order; the run record shares this list with the gun it describes.
+    SharedList<int> GunMods;
     int ModsAddCount = 0;
     ShotType shottype = ShotType::None;
     int Attack = 0;

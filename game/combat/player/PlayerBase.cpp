@@ -1,10 +1,128 @@
-// The heroine registers herself as the run scene's one heroine.
+// The heroine's charm flags and her life and shield maxima, computed from her base values, the
+// skill tree, the run record's level-ups and her charms.
 #include "game/combat/player/PlayerBase.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "game/core/InGameDataManager.h"
+#include "game/core/ItemResourceStorage.h"
+#include "game/core/SelkaItemStatus.h"
+#include "game/core/SkillTreeStatus.h"
 
 namespace game {
 
+namespace {
+
+constexpr int kOneLifeCharm = 74;
+constexpr int kNoShieldCharm = 87;
+
+int HeroineSkillLevel(size_t node) {
+    return SkillTreeStatus::Instance ? SkillTreeStatus::Instance->SelkaSkillTree[node] : 0;
+}
+
+engine::GameObject* MakeHolder(const char* name, engine::GameObject& owner) {
+    return engine::GameObject::Create(name, &owner);
+}
+
+}  // namespace
+
 void PlayerBase::Awake() {
-    RegisterInstance(*this);
+    if (!RegisterInstance(*this)) {
+        return;
+    }
+    if (!GunHolder[0]) {
+        GunHolder[0] = MakeHolder("GunHolder_Red", gameObject());
+    }
+    if (!GunHolder[1]) {
+        GunHolder[1] = MakeHolder("GunHolder_Blue", gameObject());
+    }
+}
+
+void PlayerBase::Update() {
+    CharmListReload();
+}
+
+bool PlayerBase::HasCharm(int id) const {
+    return id >= 0 && static_cast<size_t>(id) < CharmList.size() && CharmList[static_cast<size_t>(id)] == 1;
+}
+
+void PlayerBase::CharmListReload() {
+    int charmCount = ItemResourceStorage::Instance ? ItemResourceStorage::Instance->CharmCount() : 0;
+    CharmList.assign(static_cast<size_t>(std::max(charmCount, static_cast<int>(CharmList.size()))), 0);
+    if (!InGameDataManager::Instance) {
+        return;
+    }
+    for (int id : InGameDataManager::Instance->ItemMods) {
+        if (id >= 0 && static_cast<size_t>(id) < CharmList.size()) {
+            CharmList[static_cast<size_t>(id)] = 1;
+        }
+    }
+    GetMaxLife();
+}
+
+int PlayerBase::GetMaxLife() {
+    if (HasCharm(kOneLifeCharm)) {
+        return 1;
+    }
+    InGameDataManager* record = InGameDataManager::Instance.get();
+    float base = static_cast<float>(MaxLife + HeroineSkillLevel(1) * SkillTreeStatus::SeSkill_LifeAdd +
+                                    (record ? record->AddLv_MaxLife : 0) * LvUP_MaxLife);
+    if (HasCharm(158)) {
+        base += SelkaItemStatus::SelkaMods[188];
+    }
+    float percent = 0.0f;
+    if (HasCharm(13)) {
+        percent -= SelkaItemStatus::SelkaMods[16];
+    }
+    if (HasCharm(46)) {
+        percent -= SelkaItemStatus::SelkaMods[60];
+    }
+    if (HasCharm(kNoShieldCharm)) {
+        percent += SelkaItemStatus::SelkaMods[109];
+    }
+    float maximum = std::max(1.0f, base * (1.0f + percent / 100.0f));
+    PlayerMaxLife = static_cast<int>(std::floor(maximum));
+    if (record) {
+        record->Life = std::clamp(record->Life, 0, PlayerMaxLife);
+    }
+    return PlayerMaxLife;
+}
+
+int PlayerBase::GetMaxShield() {
+    InGameDataManager* record = InGameDataManager::Instance.get();
+    float shields = static_cast<float>(MaxShieldCount +
+                                       (record ? record->AddLv_MaxShieldCount : 0) * LvUP_MaxShieldCount);
+    if (HasCharm(86)) {
+        shields += SelkaItemStatus::SelkaMods[108];
+    }
+    if (HasCharm(157)) {
+        shields += SelkaItemStatus::SelkaMods[187];
+    }
+    if (HasCharm(kNoShieldCharm)) {
+        shields = 0.0f;
+    }
+    int maximum = static_cast<int>(std::floor(std::clamp(shields, 0.0f, static_cast<float>(kShieldLimit))));
+    if (record) {
+        record->ShieldCount = std::clamp(record->ShieldCount, 0, maximum);
+    }
+    return maximum;
+}
+
+void PlayerBase::GunStatus_Reload() {
+    for (size_t element = 0; element < GunHolder.size(); ++element) {
+        engine::GameObject* holder = GunHolder[element].get();
+        engine::GameObject* gun =
+            holder && !holder->children().empty() ? holder->children().front() : nullptr;
+        auto* status = gun ? gun->GetComponent<::game::GunsStatus>() : nullptr;
+        if (!status) {
+            engine::Log::Warning("PlayerBase: gun holder " + std::to_string(element) +
+                                 " has no gun; the previous gun is kept");
+            continue;
+        }
+        GunsStatus[element] = status;
+    }
 }
 
 }  // namespace game

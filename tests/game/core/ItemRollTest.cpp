@@ -1,0 +1,261 @@
+// The seeded rolls: golden first draws per stream, the pity counters, candidate removal, the gun and
+// mod rolls and how far each roll moves the counters.
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/combat/player/GunsStatus.h"
+#include "game/core/GameSetting.h"
+#include "game/core/GunModsStatus.h"
+#include "game/core/InGameDataManager.h"
+#include "game/core/ItemManager.h"
+#include "game/core/UnlockManager.h"
+#include "game/core/ZorizaItemStatus.h"
+#include "tests/game/core/RecordsFixture.h"
+
+namespace game {
+namespace {
+
+class ItemRollTest : public RecordsFixture {
+protected:
+    void SetUp() override {
+        Boot();
+        ASSERT_TRUE(ItemManager::Instance && InGameDataManager::Instance);
+        UnlockEvery(UnlockManager::kUnlocked);
+    }
+    static ItemManager& rolls() { return *ItemManager::Instance; }
+    static InGameDataManager& record() { return *InGameDataManager::Instance; }
+    static void UseSeed(int baseSeed, int causality) {
+        record().BaseSeed = baseSeed;
+        GameSetting::Instance->CausalityLv = causality;
+    }
+    static void UnlockEvery(int status) {
+        UnlockManager& unlocks = *UnlockManager::Instance;
+        for (auto* list : {&unlocks.UnlockStatus_SelkaCharm, &unlocks.UnlockStatus_ZorizaChip,
+                           &unlocks.UnlockStatus_RedGun, &unlocks.UnlockStatus_BlueGun}) {
+            std::fill(list->begin(), list->end(), status);
+        }
+    }
+    // The item type of the rolls, in the rarity lookup's order.
+    static int RarityOf(int rollType, int id) {
+        constexpr int kRarityOrder[] = {2, 3, 0, 1};
+        return ItemManager::GetItemRarity(kRarityOrder[rollType], id);
+    }
+};
+
+struct GoldenCase {
+    int baseSeed;
+    int causality;
+    std::array<int, 10> map;     // counter from 0
+    std::array<int, 10> item;    // counter from 100000
+    std::array<int, 10> rarity;  // counter from 243000
+};
+
+TEST_F(ItemRollTest, FirstDrawsOfEachStreamAreFixedBySeedAndDifficulty) {
+    const GoldenCase cases[] = {
+        {12345,
+         3,
+         {16, 55, 19, 22, 85, 37, 48, 79, 31, 66},
+         {3, 40, 17, 25, 38, 55, 63, 12, 28, 37},
+         {96, 53, 98, 42, 59, 12, 20, 25, 10, 22}},
+        // A manual seed 777777 at difficulty 5 is stored negated and multiplied by the difficulty.
+        {-777777 * 5,
+         5,
+         {87, 0, 12, 61, 78, 94, 7, 64, 0, 69},
+         {1, 54, 71, 47, 4, 53, 21, 30, 15, 27},
+         {57, 36, 59, 7, 14, 77, 77, 64, 35, 43}},
+        // BaseSeed x CausalityLv overflows 32 bits and wraps.
+        {-1999999999,
+         3,
+         {85, 81, 0, 75, 7, 38, 33, 33, 40, 3},
+         {47, 90, 94, 97, 44, 84, 47, 90, 18, 29},
+         {15, 60, 69, 37, 34, 94, 31, 24, 44, 69}},
+    };
+    for (const GoldenCase& golden : cases) {
+        SCOPED_TRACE(golden.baseSeed);
+        UseSeed(golden.baseSeed, golden.causality);
+        record().AddItemRand = {0, 100000, 243000, 0};
+        std::array<int, 10> map{};
+        std::array<int, 10> item{};
+        std::array<int, 10> rarity{};
+        for (size_t draw = 0; draw < 10; ++draw) {
+            map[draw] = rolls().GetMapRand(0, 100);
+            item[draw] = rolls().GetItemRand(0, 100);
+            rarity[draw] = rolls().GetRarityRand(0, 100);
+        }
+        EXPECT_EQ(map, golden.map);
+        EXPECT_EQ(item, golden.item);
+        EXPECT_EQ(rarity, golden.rarity);
+        EXPECT_EQ(record().AddItemRand, (std::array<int, 4>{10, 100010, 243010, 0}));
+    }
+}
+
+TEST_F(ItemRollTest, SameSeedRepeatsEveryRollAndNeverMovesTheGlobalGenerator) {
+    UseSeed(12345, 3);
+    record().AreaCount = 4;
+    auto playRolls = [this] {
+        record().AddItemRand = {0, 100000, 243000, 0};
+        record().AddRarityPer = {};
+        record().AddLegendaryPer = {};
+        std::vector<int> seen;
+        for (int round = 0; round < 20; ++round) {
+            seen.push_back(rolls().GetMapRand(0, 6));
+            seen.push_back(rolls().GetItemID(round % 4, 0, {}, 0));
+            engine::GameObject* gun = rolls().GetRandomGun(round % 2, 0, 0, ItemManager::kNoFixedGun);
+            const GunsStatus& status = *gun->GetComponent<GunsStatus>();
+            seen.push_back(status.GunID);
+            seen.insert(seen.end(), status.GunMods.begin(), status.GunMods.end());
+            engine::Destroy(gun);
+        }
+        return seen;
+    };
+    engine::Random::State globalBefore = engine::Random::Global().state();
+    std::vector<int> first = playRolls();
+    EXPECT_EQ(engine::Random::Global().state(), globalBefore);
+    EXPECT_EQ(playRolls(), first);
+}
+
+struct PityCase {
+    const char* name;
+    int type;
+    int bonus;
+    int legendaryBonus;
+    int legendaryPityBefore;
+    int lowestTier;
+    int highestTier;
+    int rarityPityAfter;
+    int legendaryPityAfter;
+};
+
+TEST_F(ItemRollTest, TierAndPityCountersFollowTheRarityRoll) {
+    const PityCase cases[] = {
+        {"ordinary charm", ItemManager::kCharm, 0, 0, 0, 0, 1, 3, 0},
+        {"ordinary red gun", ItemManager::kRedGun, 0, 0, 0, 0, 1, 10, 0},
+        {"upper charm without legendary", ItemManager::kCharm, 99999, 0, 0, 2, 2, 0, 20},
+        {"upper blue gun without legendary", ItemManager::kBlueGun, 99999, 0, 0, 2, 2, 0, 25},
+        {"stage-result chip", ItemManager::kChip, 99999, 1000, 40, 3, 3, 0, 0},
+    };
+    UseSeed(12345, 3);
+    for (const PityCase& pity : cases) {
+        SCOPED_TRACE(pity.name);
+        for (int seed = 0; seed < 20; ++seed) {
+            record().AddItemRand = {0, seed * 7, seed * 13, 0};
+            record().AddRarityPer = {};
+            record().AddLegendaryPer.fill(pity.legendaryPityBefore);
+            int id = rolls().GetItemID(pity.type, pity.bonus, {}, pity.legendaryBonus);
+            ASSERT_NE(id, ItemManager::kNoItem);
+            EXPECT_GE(RarityOf(pity.type, id), pity.lowestTier);
+            EXPECT_LE(RarityOf(pity.type, id), pity.highestTier);
+            EXPECT_EQ(record().AddRarityPer[static_cast<size_t>(pity.type)], pity.rarityPityAfter);
+            EXPECT_EQ(record().AddLegendaryPer[static_cast<size_t>(pity.type)], pity.legendaryPityAfter);
+            // One item draw and two rarity draws per roll.
+            EXPECT_EQ(record().AddItemRand[1], seed * 7 + 1);
+            EXPECT_EQ(record().AddItemRand[2], seed * 13 + 2);
+        }
+    }
+}
+
+TEST_F(ItemRollTest, OrdinaryRollsRaiseThePityUntilAnUpperTierCanComeOut) {
+    UseSeed(12345, 3);
+    for (int roll = 1; roll <= 4; ++roll) {
+        int id = rolls().GetItemID(ItemManager::kCharm, 0, {}, 0);
+        EXPECT_LE(RarityOf(ItemManager::kCharm, id), 1);
+        EXPECT_EQ(record().AddRarityPer[0], 3 * roll);
+    }
+    rolls().RarityReset();
+    EXPECT_EQ(record().AddRarityPer, (std::array<int, 4>{}));
+    EXPECT_EQ(record().AddLegendaryPer, (std::array<int, 4>{}));
+}
+
+TEST_F(ItemRollTest, HeldRemovedAndNeverDrawnItemsAreNoCandidates) {
+    UseSeed(12345, 3);
+    UnlockEvery(UnlockManager::kLocked);
+    UnlockManager& unlocks = *UnlockManager::Instance;
+    unlocks.UnlockStatus_SelkaCharm[1] = UnlockManager::kUnlocked;   // tier 0
+    unlocks.UnlockStatus_SelkaCharm[20] = UnlockManager::kUnlocked;  // tier 1
+    unlocks.UnlockStatus_SelkaCharm[2] = UnlockManager::kSwitchedOff;
+    unlocks.UnlockStatus_ZorizaChip[0] = UnlockManager::kUnlocked;
+    unlocks.UnlockStatus_RedGun[0] = UnlockManager::kUnlocked;
+    std::set<int> charms;
+    for (int roll = 0; roll < 40; ++roll) {
+        record().AddRarityPer = {};
+        charms.insert(rolls().GetItemID(ItemManager::kCharm, 0, {20}, 0));
+        EXPECT_EQ(rolls().GetItemID(ItemManager::kChip, 0, {}, 0), ItemManager::kNoItem);
+        EXPECT_EQ(rolls().GetItemID(ItemManager::kRedGun, 0, {}, 0), ItemManager::kNoItem);
+    }
+    // The rolled tier decides: a tier-1 roll finds no candidate even though charm 1 is left.
+    EXPECT_EQ(charms, (std::set<int>{1, ItemManager::kNoItem}));
+
+    record().ItemMods = {1};
+    record().AddRarityPer = {};
+    EXPECT_EQ(rolls().GetItemID(ItemManager::kCharm, 0, {}, 0), ItemManager::kNoItem);
+}
+
+TEST_F(ItemRollTest, CursedCharmsLeaveOutHeldOnesAndDrawOnlyWhenOneIsLeft) {
+    UseSeed(12345, 3);
+    record().ItemMods = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113};
+    EXPECT_EQ(rolls().GetCursedCharmID({114}), 114);
+    EXPECT_EQ(record().AddItemRand[1], 1);
+    record().ItemMods.push_back(114);
+    EXPECT_EQ(rolls().GetCursedCharmID({}), ItemManager::kNoItem);
+    EXPECT_EQ(record().AddItemRand[1], 1);
+}
+
+TEST_F(ItemRollTest, FixedGunStillRollsAndTakesFreshModsPerSlot) {
+    UseSeed(12345, 3);
+    record().AreaCount = 4;  // two mod slots
+    engine::GameObject* gun = rolls().GetRandomGun(0, 0, 0, 1);
+    ASSERT_NE(gun, nullptr);
+    const GunsStatus& status = *gun->GetComponent<GunsStatus>();
+    EXPECT_EQ(status.GunID, 1);
+    EXPECT_EQ(status.guntype, GunsStatus::GunType::Red);
+    EXPECT_EQ(status.UpgradeLv, 8);
+    int mods = static_cast<int>(status.GunMods.size());
+    EXPECT_GE(mods, 1);
+    EXPECT_LE(mods, 2);
+    // Its own step and the nested item roll, then one stream per mod.
+    EXPECT_EQ(record().AddItemRand[1], 2 + mods);
+    EXPECT_EQ(record().AddItemRand[2], 3 + mods);
+    std::set<int> distinct(status.GunMods.begin(), status.GunMods.end());
+    EXPECT_EQ(distinct.size(), status.GunMods.size());
+    EXPECT_EQ(distinct.count(12) + distinct.count(13), 0u) << "bomb attack 8 takes no bomb mods";
+    EXPECT_EQ(record().AddRarityPer[ItemManager::kRedGun], 10) << "the fixed gun's roll still moves the pity";
+    EXPECT_EQ(rolls().GetRandomGun(2, 0, 0, 1), nullptr);
+}
+
+TEST_F(ItemRollTest, GunModRollSkipsModsTheGunCarries) {
+    UseSeed(12345, 3);
+    auto* gun = engine::GameObject::Create("Gun")->AddComponent<GunsStatus>();
+    for (int mod = 0; mod < 50; ++mod) {
+        if (mod != 7 && mod != 12) {
+            gun->GunMods.push_back(mod);
+        }
+    }
+    gun->BombAttack = 10;
+    for (int roll = 0; roll < 5; ++roll) {
+        EXPECT_EQ(rolls().GetGunModAdd(*gun), 7);
+    }
+    gun->BombAttack = 11;
+    std::set<int> drawn;
+    for (int roll = 0; roll < 30; ++roll) {
+        drawn.insert(rolls().GetGunModAdd(*gun));
+    }
+    EXPECT_EQ(drawn, (std::set<int>{7, 12}));
+    EXPECT_EQ(record().AddItemRand[1], 35);
+    EXPECT_EQ(record().AddItemRand[2], 35);
+}
+
+TEST_F(ItemRollTest, ItemRarityUsesTheOtherTypeOrder) {
+    EXPECT_EQ(ItemManager::GetItemRarity(2, 29), 3);  // charm 29
+    EXPECT_EQ(ItemManager::GetItemRarity(2, 100), 4);
+    EXPECT_EQ(ItemManager::GetItemRarity(0, 3), GunModsStatus::RarityCheck_Red(3));
+    EXPECT_EQ(ItemManager::GetItemRarity(1, 26), GunModsStatus::RarityCheck_Blue(26));
+    EXPECT_EQ(ItemManager::GetItemRarity(3, 5), ZorizaItemStatus::RarityCheck(5));
+    EXPECT_EQ(ItemManager::GetItemRarity(4, 29), 0);
+}
+
+}  // namespace
+}  // namespace game
