@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder catalogue under content/ (Python 3 standard library only).
+"""Writes the placeholder catalogue and text tables under content/ (Python 3 standard library only).
 
 Run by hand from the repository root (python3 tools/generate_content.py) and commit the output.
 The output is deterministic: the same script always writes the same bytes. Every entry is a
@@ -8,9 +8,12 @@ placeholder, sized to the item ids the game uses, until real content replaces it
 
 import json
 import pathlib
+import re
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CATALOGUE = ROOT / "content" / "Catalogue" / "ItemResourceStorage.json"
+TEXT_TABLES = ROOT / "content" / "TextTables"
+ITEM_PARAM_COMMANDS = ROOT / "game" / "core" / "ItemParamCommands.h"
 
 CHARM_COUNT = 162
 CHIP_COUNT = 69
@@ -87,10 +90,116 @@ def catalogue():
     }
 
 
+# Text tables: one row per text id from 2 up, every language column filled.
+LANGUAGES = ["JP", "EN", "CN", "TC", "KR"]
+LAST_LANGUAGE_TEXT = 700
+LAST_EQUIP_NAME_TEXT = 439  # tutorial 39 + 400
+LAST_ITEM_SKILL_TEXT = 464  # charm 161 + 303
+LAST_SOUL_POD_EVENT = 530
+LAST_ACHIEVE_TEXT = 68  # achievement 65 + 3
+
+# Skill-tree description text id -> the command its description quotes.
+SKILL_TREE_COMMANDS = {
+    3: 3, 4: 4, 5: 5, 7: 7, 8: 8, 9: 9,
+    33: 33, 34: 34, 35: 35, 36: 36, 38: 37, 39: 38, 40: 39,
+    64: 64, 65: 65, 66: 66, 67: 67, 68: 68, 69: 69, 70: 70,
+}
+
+
+def param_commands(*table_names):
+    """Command numbers of the game's item-parameter command tables, read from their C++ header."""
+    header = ITEM_PARAM_COMMANDS.read_text(encoding="utf-8")
+    commands = set()
+    for name in table_names:
+        body = re.search(name + r"\[\] = \{(.*?)\};", header, re.S).group(1)
+        commands.update(int(command) for command in re.findall(r"\{(\d+), \d+\}", body))
+    return commands
+
+
+def item_commands(text_id, commands):
+    """The commands of an item's text: its own id, then id x 10 + 1 and + 2 where they exist."""
+    return [number for number in (text_id, text_id * 10 + 1, text_id * 10 + 2) if number in commands]
+
+
+def placeholder(language, kind, text_id, commands=()):
+    quoted = "".join(f" @{command}@" for command in commands)
+    return f"[{language}] Placeholder {kind} {text_id}{quoted}"
+
+
+def language_row(text_id):
+    row = {"ListNum": text_id, "Name": f"Text_{text_id:03d}"}
+    for language in LANGUAGES:
+        row[f"Text_{language}"] = placeholder(language, "text", text_id)
+    return row
+
+
+def equip_name_row(text_id, chip_commands):
+    row = {"ListNum": text_id, "Memo": f"Equip_{text_id:03d}"}
+    for language in LANGUAGES:
+        row[f"Text_{language}"] = placeholder(language, "name", text_id)
+        row[f"Text_{language}_Add"] = placeholder(language, "second text", text_id,
+                                                  item_commands(text_id, chip_commands))
+    return row
+
+
+def item_skill_row(text_id, commands):
+    quoted = [SKILL_TREE_COMMANDS[text_id]] if text_id in SKILL_TREE_COMMANDS else item_commands(text_id, commands)
+    row = {"ListNum": text_id, "Memo": f"ItemSkill_{text_id:03d}"}
+    for language in LANGUAGES:
+        row[f"Text_{language}_Title"] = placeholder(language, "title", text_id)
+        row[f"Text_{language}"] = placeholder(language, "description", text_id, quoted)
+    return row
+
+
+def soul_pod_row(event_id):
+    row = {"EventID": event_id, "Frag": "end", "NextEventID_0": 0, "ItemEventID": 999, "SpriteID": 0}
+    for language in LANGUAGES:
+        row[f"Text_{language}_Title"] = placeholder(language, "event title", event_id)
+        row[f"Text_{language}"] = placeholder(language, "event text", event_id)
+    return row
+
+
+def achieve_row(text_id):
+    row = {"ListNum": text_id, "Name": f"Achieve_{text_id:03d}"}
+    for language in LANGUAGES:
+        row[f"Text_{language}_Title"] = placeholder(language, "achievement", text_id)
+        row[f"Text_{language}_Main"] = placeholder(language, "achievement text", text_id)
+    return row
+
+
+def text_tables():
+    chip_commands = param_commands("kZorizaModsCommands")
+    item_skill_commands = param_commands("kWeaponModsCommands", "kZorizaStatusCommands", "kSelkaModsCommands")
+    ids = lambda last: range(2, last + 1)
+    return {
+        "LanguageSheet": [language_row(i) for i in ids(LAST_LANGUAGE_TEXT)],
+        "EquipNameSheet": [equip_name_row(i, chip_commands) for i in ids(LAST_EQUIP_NAME_TEXT)],
+        "Item_SkillSheet": [item_skill_row(i, item_skill_commands) for i in ids(LAST_ITEM_SKILL_TEXT)],
+        "SoulPodSheet": [soul_pod_row(i) for i in ids(LAST_SOUL_POD_EVENT)],
+        "AchieveSheet": [achieve_row(i) for i in ids(LAST_ACHIEVE_TEXT)],
+    }
+
+
+def text_table_json(name, rows):
+    # One row per line keeps the files readable and their diffs small.
+    lines = ",\n".join(json.dumps(row, ensure_ascii=False) for row in rows)
+    return (
+        '{"placeholder": true,\n'
+        ' "comment": "Placeholder content written by tools/generate_content.py; see content/README.md.",\n'
+        f' "sheets": [{{"name": "{name}", "list": [\n{lines}\n]}}]}}\n'
+    )
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+    print(f"wrote {path.relative_to(ROOT)}")
+
+
 def main():
-    CATALOGUE.parent.mkdir(parents=True, exist_ok=True)
-    CATALOGUE.write_text(json.dumps(catalogue(), indent=1) + "\n", encoding="utf-8")
-    print(f"wrote {CATALOGUE.relative_to(ROOT)}")
+    write(CATALOGUE, json.dumps(catalogue(), indent=1) + "\n")
+    for name, rows in text_tables().items():
+        write(TEXT_TABLES / f"{name}.json", text_table_json(name, rows))
 
 
 if __name__ == "__main__":
