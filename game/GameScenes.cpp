@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
+#include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemManager.h"
@@ -45,12 +46,18 @@ void BuildGameManagers() {
     engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
 }
 
+// Kept across scene loads; its tables load as it is created, before anything asks for a text.
+void BuildTextService() {
+    engine::GameObject::Create("ExcelSheetManager")->AddComponent<ExcelSheetManager>();
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(kBootScene, [] {
         BuildDataSaveRoot();
         BuildGameManagers();
+        BuildTextService();
     });
 }
 
