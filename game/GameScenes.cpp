@@ -4,6 +4,9 @@
 #include "game/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
 #include "game/core/ExcelSheetManager.h"
@@ -41,9 +44,22 @@ void BuildDataSaveRoot() {
     AddRecordObject<ItemManager>("ItemManager", *root);
 }
 
-// The game manager keeps its own object across scene loads.
+// The achievement pop-up waits hidden under its manager until an achievement shows.
+void BuildAchievePop(AchieveManager& achievements) {
+    engine::GameObject* pop = engine::GameObject::Create("AchievePop", &achievements.gameObject());
+    pop->SetActive(false);
+    pop->AddComponent<AchievePop>();
+    achievements.AchievePop_Root = pop;
+    achievements.AchievePop_Image = engine::GameObject::Create("Icon", pop)->AddComponent<engine::Image>();
+    achievements.AchievePop_Text = engine::GameObject::Create("Title", pop)->AddComponent<engine::Text>();
+    achievements.AchievePop_ID_Text = engine::GameObject::Create("Number", pop)->AddComponent<engine::Text>();
+}
+
+// The game manager keeps its object across scene loads, and the achievement manager with it.
 void BuildGameManagers() {
-    engine::GameObject::Create("MainManager")->AddComponent<MainManager>();
+    engine::GameObject* managers = engine::GameObject::Create("MainManager");
+    managers->AddComponent<MainManager>();
+    BuildAchievePop(*managers->AddComponent<AchieveManager>());
 }
 
 // Kept across scene loads; its tables load as it is created, before anything asks for a text.
