@@ -4,16 +4,23 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
+#include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GunModsStatus.h"
+#include "game/core/InGameDataManager.h"
+#include "game/core/ItemManager.h"
 #include "game/core/RecordLists.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/TokenStatus.h"
@@ -29,6 +36,23 @@ namespace {
 // (achievement, loadout type) in the order they are checked.
 constexpr std::array<std::pair<int, int>, 8> kTypeUnlockAchievements = {
     {{39, 1}, {40, 2}, {41, 3}, {42, 4}, {8, 5}, {29, 6}, {30, 7}, {31, 8}}};
+// The story event of a story phase, offered until the phase's story flag is set.
+constexpr std::array<std::pair<int, int>, 13> kStoryStageEvents = {{{2, 58},
+                                                                    {3, 72},
+                                                                    {5, 96},
+                                                                    {6, 76},
+                                                                    {8, 100},
+                                                                    {9, 80},
+                                                                    {11, 65},
+                                                                    {12, 104},
+                                                                    {13, 84},
+                                                                    {16, 108},
+                                                                    {17, 88},
+                                                                    {19, 112},
+                                                                    {20, 92}}};
+// The cursed-charm event by the item stream's draw 0 to 4; higher draws take an ordinary event.
+constexpr std::array<int, 5> kCursedStageEvents = {395, 395, 403, 411, 420};
+constexpr int kRareStageEventDraws = 128;
 constexpr int kDayBonusScrapBase = 50;
 constexpr int kDayBonusScrapPerStoryFlag = 5;
 
@@ -67,6 +91,40 @@ int RarityTier(int SetItemType, int SetItemID) {
         default:
             return -1;
     }
+}
+
+std::optional<int> StoryStageEvent(const InGameDataManager& run) {
+    int phase = run.StoryFragID;
+    int areasNeeded = phase >= 9 ? 3 : 2;
+    bool flagSet = !UnlockManager::Instance || EntryOr(UnlockManager::Instance->StoryFragList, phase) != 0;
+    if (run.AreaCount < areasNeeded || flagSet) {
+        return std::nullopt;
+    }
+    for (auto [storyPhase, event] : kStoryStageEvents) {
+        if (storyPhase == phase) {
+            return event;
+        }
+    }
+    return std::nullopt;
+}
+
+// Interface text n as stored; empty without the text service.
+std::string InterfaceText(int TextID) {
+    return ExcelSheetManager::Instance ? ExcelSheetManager::Instance->LanguageTextSearch(TextID, false) : "";
+}
+
+// The single-boss challenges 3 to 8 name their boss by these texts.
+constexpr std::array<int, 6> kChallengeBossTexts = {215, 217, 218, 216, 220, 219};
+constexpr int kBossRushText = 477;
+constexpr int kChallengeText = 128;
+
+std::string ChallengeName(const std::string& boss) {
+    return InterfaceText(kChallengeText) + " " + boss;
+}
+
+// A draw of the run's item stream in [min, max).
+int ItemRoll(int min, int max) {
+    return ItemManager::Instance ? ItemManager::Instance->GetItemRand(min, max) : min;
 }
 
 }  // namespace
@@ -109,6 +167,65 @@ void MainManager::Core_Unstable_Add(int SetCount) {
 
 void MainManager::BossRushToken_Add(int SetCount) {
     AddToken(&TokenStatus::BossRush_Token, "BossRush_Token", SetCount, kBossRushTokenMax);
+}
+
+void MainManager::Scrap_Cursed_Add(int SetCount) {
+    if (SetCount == 0 || !InGameDataManager::Instance) {
+        return;
+    }
+    int& scrap = InGameDataManager::Instance->Scrap_Cursed;
+    scrap = AddCapped("Scrap_Cursed", scrap, SetCount, std::numeric_limits<int>::max());
+    if (scrap >= kCursedScrapAchievementTotal) {
+        AchieveManager::Achieve_Get(kCursedScrapAchievement);
+    }
+}
+
+void MainManager::ElementCrystalAdd(int SetElement, int SetCount) {
+    if (SetCount == 0 || !InGameDataManager::Instance) {
+        return;
+    }
+    std::array<int, 2>& crystals = InGameDataManager::Instance->ElementCrystal;
+    if (SetElement < 0 || static_cast<size_t>(SetElement) >= crystals.size()) {
+        Log::Warning("ElementCrystalAdd: element " + std::to_string(SetElement) + " has no crystals");
+        return;
+    }
+    int& stock = crystals[static_cast<size_t>(SetElement)];
+    stock =
+        static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(stock) + SetCount, 0, kElementCrystalMax));
+}
+
+void MainManager::StageEventSetUp() {
+    if (InGameDataManager::Instance) {
+        InGameDataManager::Instance->StageEventList.assign(CommonEvent.begin(), CommonEvent.end());
+    }
+}
+
+int MainManager::GetStageEventID() {
+    if (!InGameDataManager::Instance) {
+        Log::Warning("GetStageEventID: no run record; the first ordinary event is used");
+        return CommonEvent.front();
+    }
+    InGameDataManager& run = *InGameDataManager::Instance;
+    if (run.StageEventList.empty()) {
+        StageEventSetUp();
+    }
+    if (std::optional<int> story = StoryStageEvent(run)) {
+        return *story;
+    }
+    int rare = Random::Global().Range(0, kRareStageEventDraws);
+    if (rare == 1 && run.AreaCount > 2) {
+        return kRareStageEvent;
+    }
+    int cursedDraw = ItemRoll(0, 100);
+    if (SelkaItemStatus::GetCursedCharmCount() > 0 &&
+        cursedDraw < static_cast<int>(kCursedStageEvents.size())) {
+        return kCursedStageEvents[static_cast<size_t>(cursedDraw)];
+    }
+    std::vector<int>& events = run.StageEventList;
+    auto picked = events.begin() + ItemRoll(0, static_cast<int>(events.size()));
+    int event = *picked;
+    events.erase(picked);
+    return event;
 }
 
 void MainManager::TypeUnlockCheck() {
@@ -161,6 +278,23 @@ int MainManager::DayBonus_PreCoreCount() {
 
 bool MainManager::GetIsResumeActiveExtraContents(int SetContentsID) {
     return SetContentsID < 3 || SetContentsID > 12;
+}
+
+std::string MainManager::GetExtraContentsName(int SetContentsID) {
+    const int id = SetContentsID;
+    if (id >= 0 && id <= 2) {
+        int highScore = GameSetting::Instance ? GameSetting::Instance->BR_HighScore : 0;
+        return InterfaceText(kBossRushText) + " (" + InterfaceText(474 + id) + ")\n" + InterfaceText(515) +
+               std::to_string(highScore);
+    }
+    if (id >= 3 && id <= 8) {
+        return ChallengeName(InterfaceText(kChallengeBossTexts[static_cast<size_t>(id - 3)]));
+    }
+    if (id >= 9 && id <= 12) {
+        int bossText = id <= 10 ? 221 : 223;
+        return ChallengeName(InterfaceText(bossText) + (id % 2 == 1 ? "_1" : "_2"));
+    }
+    return id == 99 ? InterfaceText(kBossRushText) : "";
 }
 
 void MainManager::Resources_Unload() {

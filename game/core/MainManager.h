@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -30,6 +31,10 @@ public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kCoreUnstableMax = 9999999;
     static constexpr int kBossRushTokenMax = 999999;
+    static constexpr int kElementCrystalMax = 99999;
+    static constexpr int kCursedScrapAchievementTotal = 1000;
+    static constexpr int kCursedScrapAchievement = 35;
+    static constexpr int kRareStageEvent = 526;
 
     bool isPlayerControllEnabled = true;
     bool Rire_InBattle = false;
@@ -54,6 +59,16 @@ public:
     // Never lowers the balance: a count of 0 or below changes nothing.
     static void Core_Unstable_Add(int SetCount);
     static void BossRushToken_Add(int SetCount);
+    // Run currencies: changed in the run record, which the run's own save points save.
+    static void Scrap_Cursed_Add(int SetCount);
+    // Elements 0 and 1; a loss larger than the stock leaves 0.
+    static void ElementCrystalAdd(int SetElement, int SetCount);
+
+    // Refills the run's ordinary stage events in table order.
+    static void StageEventSetUp();
+    // The soul-pod event of a new soul-pod object of a stage room: a due story event, the rare event,
+    // a cursed-charm event or the next ordinary event, each ordinary one used once per refill.
+    static int GetStageEventID();
 
     // Unlocks the loadout types whose achievements are held; saves nothing.
     static void TypeUnlockCheck();
@@ -64,6 +79,8 @@ public:
     static int DayBonus_PreCoreCount();
     // Full boss rushes (0 to 2) keep resume data; single-boss challenges (3 to 12) do not.
     static bool GetIsResumeActiveExtraContents(int SetContentsID);
+    // The title of an extra content from interface texts; the empty text for an unknown id.
+    static std::string GetExtraContentsName(int SetContentsID);
 
     static void Resources_Unload();
     // Waits until the end of the current frame once.

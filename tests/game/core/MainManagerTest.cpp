@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/MainManager.h"
 #include "game/core/TokenStatus.h"
@@ -158,6 +159,30 @@ TEST_F(MainManagerTest, DayBonusCycleIsScrapThenTwiceTheNextGachaPrice) {
     unlocks.UnlockGachaCount = 4;
     MainManager::SetDayBonusItemCount();
     EXPECT_EQ(MainManager::DayBonusItemList, (std::vector<Item>{{0, 65}, {1, 120}, {1, 120}}));
+}
+
+TEST_F(MainManagerTest, ExtraContentsAreNamedFromInterfaceTexts) {
+    Boot();
+    ASSERT_TRUE(ExcelSheetManager::Instance);
+    LanguageSheet::Sheet sheet;
+    for (int id = 2; id <= 520; ++id) {
+        LanguageSheetParam row;
+        row.Text_EN = "T" + std::to_string(id);
+        sheet.list.push_back(row);
+    }
+    ExcelSheetManager::Instance->languagesheet.sheets = {sheet};
+    GameSetting::Instance->BR_HighScore = 4321;
+    for (auto [id, name] : {std::pair<int, std::string>{1, "T477 (T475)\nT5154321"},
+                            {3, "T128 T215"},
+                            {6, "T128 T216"},
+                            {8, "T128 T219"},
+                            {10, "T128 T221_2"},
+                            {11, "T128 T223_1"},
+                            {99, "T477"},
+                            {50, ""},
+                            {-1, ""}}) {
+        EXPECT_EQ(MainManager::GetExtraContentsName(id), name) << id;
+    }
 }
 
 TEST_F(MainManagerTest, ResourcesUnloadUnloadsAndLogs) {
