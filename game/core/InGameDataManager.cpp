@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
+#include "engine/io/Reachability.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
 #include "game/core/GameSetting.h"
@@ -18,6 +19,7 @@
 #include "game/core/RecordStorage.h"
 #include "game/core/SkillTreeStatus.h"
 #include "game/core/UnlockManager.h"
+#include "game/shell/KelvaneTrackerMgr.h"
 
 namespace game {
 
@@ -248,6 +250,9 @@ void InGameDataManager::NewGameSetUp() {
     InStageEnterRoomCount = {};
 
     BossResumeID = 0;
+    if (MainManager::Instance) {
+        MainManager::Instance->Rire_InBattle = false;
+    }
     OverClockCore_FinalCount = 0;
     ContinueRimit_Rire = MainManager::ContinueRimit_Rire;
 
@@ -271,6 +276,9 @@ void InGameDataManager::NewGameSetUp() {
     }
     if (ItemManager::Instance) {
         NextWeaponElement = ItemManager::Instance->GetItemRand(0, kGaugeElements);
+    }
+    if (Reachability::IsNetworkReachable()) {
+        KelvaneTrackerMgr::Instance().GetPlugin().OnRecordEvent("StoryFrag_" + std::to_string(StoryFragID));
     }
 }
 

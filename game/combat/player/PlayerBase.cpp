@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/SelkaItemStatus.h"
@@ -108,21 +107,6 @@ int PlayerBase::GetMaxShield() {
         record->ShieldCount = std::clamp(record->ShieldCount, 0, maximum);
     }
     return maximum;
-}
-
-void PlayerBase::GunStatus_Reload() {
-    for (size_t element = 0; element < GunHolder.size(); ++element) {
-        engine::GameObject* holder = GunHolder[element].get();
-        engine::GameObject* gun =
-            holder && !holder->children().empty() ? holder->children().front() : nullptr;
-        auto* status = gun ? gun->GetComponent<::game::GunsStatus>() : nullptr;
-        if (!status) {
-            engine::Log::Warning("PlayerBase: gun holder " + std::to_string(element) +
-                                 " has no gun; the previous gun is kept");
-            continue;
-        }
-        GunsStatus[element] = status;
-    }
 }
 
 }  // namespace game

@@ -39,8 +39,6 @@ public:
     // Also clamp the run record's life and shields to the maximum they return.
     int GetMaxLife();
     int GetMaxShield();
-    // Takes each holder's first child as that colour's gun; an empty holder keeps the old entry.
-    void GunStatus_Reload();
 
 protected:
     void Awake() override;

@@ -6,13 +6,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/Reachability.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
 #include "game/core/DataSaveRoot.h"
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
+#include "game/core/MainManager.h"
 #include "game/core/RecordStorage.h"
 #include "game/core/UnlockManager.h"
+#include "game/shell/AnalyticsClient.h"
 #include "tests/game/core/RecordsFixture.h"
 
 namespace game {
@@ -22,7 +25,15 @@ using nlohmann::json;
 
 class InGameDataManagerTest : public RecordsFixture {
 protected:
-    void SetUp() override { Boot(); }
+    void SetUp() override {
+        engine::Reachability::SetOverride(false);
+        AnalyticsClient::ClearRecordedEvents();
+        Boot();
+    }
+    void TearDown() override {
+        engine::Reachability::SetOverride(std::nullopt);
+        AnalyticsClient::ClearRecordedEvents();
+    }
     static InGameDataManager& record() { return *InGameDataManager::Instance; }
     static bool IconShowing() { return DataSaveRoot::Instance->SaveIcon->activeSelf(); }
     static void HideIcon() { DataSaveRoot::Instance->SaveIcon->SetActive(false); }
@@ -236,9 +247,14 @@ TEST_F(InGameDataManagerTest, NewRunEquipsTheLoadoutAndSharesTheModLists) {
     MakeHeroineAndCompanion();
     GameSetting::Instance->PlayerType = 3;  // life 3, guns 18 and 6, charms 80 and 81, chip 0
     SetStoryFlags({10});
+    MainManager::Instance->Rire_InBattle = true;
+    engine::Reachability::SetOverride(true);
     record().DataReset();
+    record().StoryFragID = 7;
     record().NewGameSetUp();
     runtime->Step();
+    EXPECT_EQ(AnalyticsClient::RecordedEvents(), std::vector<std::string>{"StoryFrag_7"});
+    EXPECT_FALSE(MainManager::Instance->Rire_InBattle);
 
     PlayerBase& heroine = *PlayerBase::Instance;
     EXPECT_EQ(record().ItemMods, (std::vector<int>{129, 80, 81}));
@@ -246,8 +262,10 @@ TEST_F(InGameDataManagerTest, NewRunEquipsTheLoadoutAndSharesTheModLists) {
     EXPECT_EQ(record().AddLv_MaxLife, 3);
     EXPECT_EQ(record().Life, 130);
     EXPECT_EQ(record().ShieldCount, 0);
+    EXPECT_EQ(record().AreaID_List, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(record().StageID, 0);
     EXPECT_EQ(record().ContinueRimit_Rire, 5);
+    EXPECT_EQ(record().AddItemRand[1], 1) << "the next weapon element is one item roll";
     EXPECT_EQ(heroine.CharmList[129], 1);
     ASSERT_TRUE(heroine.GunsStatus[0] && heroine.GunsStatus[1]);
     EXPECT_EQ(heroine.GunsStatus[0]->GunID, 18);
@@ -264,6 +282,36 @@ TEST_F(InGameDataManagerTest, NewRunEquipsTheLoadoutAndSharesTheModLists) {
     record().DataReset();
     EXPECT_TRUE(heroine.GunsStatus[0]->GunMods.empty()) << "the reset empties the shared list in place";
     EXPECT_EQ(record().GunID_Red, 18) << "the reset's save copies the live heroine back";
+}
+
+struct MaximumCase {
+    std::vector<int> charms;
+    int lifeLevels;
+    int shieldLevels;
+    int maxLife;
+    int maxShield;
+};
+
+TEST_F(InGameDataManagerTest, HeroineMaximaClampTheRecordedLifeAndShields) {
+    MakeHeroineAndCompanion();
+    // The last case computes 115 x (1 - 0.8f) in float, which lands just below 23.
+    const MaximumCase cases[] = {
+        {{}, 2, 1, 120, 1},   {{74}, 2, 1, 1, 1},        {{13}, 0, 0, 60, 0},
+        {{87}, 0, 3, 200, 0}, {{86, 157}, 0, 1, 100, 4}, {{13, 46, 158}, 0, 20, 22, 10},
+    };
+    for (const MaximumCase& maximum : cases) {
+        SCOPED_TRACE(maximum.maxLife);
+        record().ItemMods = maximum.charms;
+        record().AddLv_MaxLife = maximum.lifeLevels;
+        record().AddLv_MaxShieldCount = maximum.shieldLevels;
+        record().Life = 500;
+        record().ShieldCount = 50;
+        PlayerBase::Instance->CharmListReload();
+        EXPECT_EQ(PlayerBase::Instance->GetMaxLife(), maximum.maxLife);
+        EXPECT_EQ(PlayerBase::Instance->GetMaxShield(), maximum.maxShield);
+        EXPECT_EQ(record().Life, maximum.charms == std::vector<int>{74} ? 500 : maximum.maxLife);
+        EXPECT_EQ(record().ShieldCount, maximum.maxShield);
+    }
 }
 
 TEST_F(InGameDataManagerTest, ContinueEquipsTheSavedGunsAndChipsAgain) {
