@@ -248,6 +248,7 @@ void InGameDataManager::NewGameSetUp() {
     SetAreaID();
     StageID = AreaID_List.front();
     InStageEnterRoomCount = {};
+    MainManager::StageEventSetUp();
 
     BossResumeID = 0;
     if (MainManager::Instance) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/core/AchieveManager.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/SelkaItemStatus.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr int kOneLifeCharm = 74;
 constexpr int kNoShieldCharm = 87;
+constexpr int kManyCharms = 9;
+constexpr int kManyCharmsAchievement = 24;
+constexpr int kVeryManyCharms = 24;
+constexpr int kVeryManyCharmsAchievement = 25;
+constexpr int kManyCursedCharms = 2;
+constexpr int kManyCursedCharmsAchievement = 33;
 
 int HeroineSkillLevel(size_t node) {
     return SkillTreeStatus::Instance ? SkillTreeStatus::Instance->SelkaSkillTree[node] : 0;
@@ -59,6 +66,20 @@ void PlayerBase::CharmListReload() {
         }
     }
     GetMaxLife();
+    GrantCharmAchievements();
+}
+
+void PlayerBase::GrantCharmAchievements() const {
+    int held = static_cast<int>(std::count(CharmList.begin(), CharmList.end(), 1));
+    if (held > kManyCharms) {
+        AchieveManager::Achieve_Get(kManyCharmsAchievement);
+    }
+    if (held > kVeryManyCharms) {
+        AchieveManager::Achieve_Get(kVeryManyCharmsAchievement);
+    }
+    if (SelkaItemStatus::GetCursedCharmCount() > kManyCursedCharms) {
+        AchieveManager::Achieve_Get(kManyCursedCharmsAchievement);
+    }
 }
 
 int PlayerBase::GetMaxLife() {

@@ -34,7 +34,8 @@ public:
     SharedList<float> ElementMax{0.0f, 0.0f};
     int PlayerMaxLife = MaxLife;
 
-    // Rebuilds the flags from the run record's charms and clamps the record's life.
+    // Rebuilds the flags from the run record's charms, clamps the record's life and grants the
+    // achievements for many charms and many cursed charms.
     void CharmListReload();
     // Also clamp the run record's life and shields to the maximum they return.
     int GetMaxLife();
@@ -46,6 +47,7 @@ protected:
 
 private:
     bool HasCharm(int id) const;
+    void GrantCharmAchievements() const;
 };
 
 }  // namespace game

@@ -265,6 +265,7 @@ TEST_F(InGameDataManagerTest, NewRunEquipsTheLoadoutAndSharesTheModLists) {
     EXPECT_EQ(record().AreaID_List, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(record().StageID, 0);
     EXPECT_EQ(record().ContinueRimit_Rire, 5);
+    EXPECT_EQ(record().StageEventList.size(), MainManager::CommonEvent.size());
     EXPECT_EQ(record().AddItemRand[1], 1) << "the next weapon element is one item roll";
     EXPECT_EQ(heroine.CharmList[129], 1);
     ASSERT_TRUE(heroine.GunsStatus[0] && heroine.GunsStatus[1]);
@@ -312,6 +313,19 @@ TEST_F(InGameDataManagerTest, HeroineMaximaClampTheRecordedLifeAndShields) {
         EXPECT_EQ(record().Life, maximum.charms == std::vector<int>{74} ? 500 : maximum.maxLife);
         EXPECT_EQ(record().ShieldCount, maximum.maxShield);
     }
+}
+
+TEST_F(InGameDataManagerTest, ManyCharmsAndCursedCharmsGrantTheirAchievements) {
+    MakeHeroineAndCompanion();
+    const std::vector<int>& achieved = GameSetting::Instance->AchieveStatus;
+    record().ItemMods = {0, 1, 2, 3, 4, 5, 6, 7, 8, 100, 101};
+    PlayerBase::Instance->CharmListReload();
+    EXPECT_EQ(achieved[24], 1);
+    EXPECT_EQ(achieved[25], 0);
+    EXPECT_EQ(achieved[33], 0) << "two cursed charms are not enough";
+    record().ItemMods.push_back(102);
+    runtime->Step();
+    EXPECT_EQ(achieved[33], 1) << "the heroine checks every frame";
 }
 
 TEST_F(InGameDataManagerTest, ContinueEquipsTheSavedGunsAndChipsAgain) {
