@@ -1,6 +1,6 @@
 // The boot scene creates the long-lived objects; later scenes are registered by their subsystems.
-// The save root's kept tree holds the catalogue and every persistent record, so they outlive every
-// scene change and have loaded before the first scene after the boot runs.
+// The save root's kept tree holds the catalogue, the item manager and every persistent record, so
+// they outlive every scene change and have loaded before the first scene after the boot runs.
 #include "game/GameScenes.h"
 
 #include "engine/core/GameObject.h"

@@ -160,8 +160,11 @@ TEST_F(ItemRollTest, TierAndPityCountersFollowTheRarityRoll) {
 
 TEST_F(ItemRollTest, OrdinaryRollsRaiseThePityUntilAnUpperTierCanComeOut) {
     UseSeed(12345, 3);
-    for (int roll = 1; roll <= 4; ++roll) {
+    // With every item unlocked and nothing held, seed 12345 at difficulty 3 gives these charms first.
+    const int goldenCharms[] = {80, 18, 150, 137, 16};
+    for (int roll = 1; roll <= 5; ++roll) {
         int id = rolls().GetItemID(ItemManager::kCharm, 0, {}, 0);
+        EXPECT_EQ(id, goldenCharms[roll - 1]);
         EXPECT_LE(RarityOf(ItemManager::kCharm, id), 1);
         EXPECT_EQ(record().AddRarityPer[0], 3 * roll);
     }
