@@ -1,6 +1,5 @@
-// Achievements: granted once into the progress record, with the title menu's notification marks and a
-// pop-up per new achievement. The pop-ups queue and show one at a time, oldest first; the queue lives
-// in memory only.
+// Achievements: granted once into the progress record, with the title's notification marks and one
+// pop-up per new achievement; pop-ups show one at a time, oldest first, from a queue kept in memory.
 #pragma once
 
 #include <vector>

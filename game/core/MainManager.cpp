@@ -1,5 +1,5 @@
-// The game manager's registration, adders, unlocks, costs and waits. Balances are computed in 64 bits
-// so that no count can wrap them before the caps apply.
+// The game manager's registration, adders, unlocks, costs, soul-pod event choice, extra-content names
+// and waits. Balances are computed in 64 bits so that no count can wrap them before the caps apply.
 #include "game/core/MainManager.h"
 
 #include <algorithm>

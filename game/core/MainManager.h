@@ -1,7 +1,5 @@
-// The long-lived game manager: the global switches every subsystem reads, the rule and cost tables
-// as its static fields, and the operations several subsystems share (currency adders, boss-rush
-// costs, loadout-type unlocks, the day-bonus cycle, resource unloading, one-frame waits). It keeps
-// no save data of its own; the adders keep every balance inside its field and never below 0.
+// The long-lived game manager: global switches, the rule tables as static fields and the operations
+// several subsystems share. It keeps no save data; every balance its adders change stays in [0, cap].
 #pragma once
 
 #include <array>

@@ -1,6 +1,5 @@
-// The shell's component singletons: created on first use on a kept object of their own, named
-// "[Singleton]" + the type's name. One already in the scene is used as it is; a destroyed instance
-// reads as absent, so the next use builds a new one.
+// The shell's component singletons: created on first use on a kept object "[Singleton]" + type name,
+// or taken from the scene; a destroyed instance reads as absent, so the next use builds a new one.
 #pragma once
 
 #include <string>
