@@ -49,10 +49,12 @@ constexpr std::array<ParamTable, 4> kParamTables = {{
 // A command number shows one entry only, whichever table it is in.
 constexpr bool NoCommandTwice() {
     for (size_t a = 0; a < kParamTables.size(); ++a) {
-        for (const ParamCommand& first : kParamTables[a].commands) {
+        const auto& firstTable = kParamTables[a].commands;
+        for (size_t i = 0; i < firstTable.size(); ++i) {
             for (size_t b = a; b < kParamTables.size(); ++b) {
-                for (const ParamCommand& second : kParamTables[b].commands) {
-                    if (&first != &second && first.command == second.command) {
+                const auto& secondTable = kParamTables[b].commands;
+                for (size_t j = b == a ? i + 1 : 0; j < secondTable.size(); ++j) {
+                    if (firstTable[i].command == secondTable[j].command) {
                         return false;
                     }
                 }
