@@ -51,16 +51,6 @@ void CheckSlots(std::string_view field, std::vector<int>& guns, int gunCount) {
 }
 
 // Items of a loadout list that the catalogue does not have are dropped, with a log line each.
-void DropUnknownItems(std::string_view field, std::vector<int>& items, int itemCount) {
-    std::erase_if(items, [&](int id) {
-        bool known = id >= 0 && id < itemCount;
-        if (!known) {
-            Log::Warning(std::string(GameSetting::kSaveKey) + ": stored " + std::string(field) + " " +
-                         std::to_string(id) + " is out of range; the entry is dropped");
-        }
-        return !known;
-    });
-}
 
 }  // namespace
 
@@ -90,8 +80,8 @@ void GameSetting::CheckStoredIds() {
     AvatarID = CheckedStoredId(kSaveKey, "AvatarID", AvatarID, catalogue ? catalogue->AchieveCount() : 0, 0);
     CheckSlots("BR_GunID_Red", BR_GunID_Red, catalogue ? catalogue->RedGunCount() : 0);
     CheckSlots("BR_GunID_Blue", BR_GunID_Blue, catalogue ? catalogue->BlueGunCount() : 0);
-    DropUnknownItems("BR_Charm", BR_Charm, catalogue ? catalogue->CharmCount() : 0);
-    DropUnknownItems("BR_Chip", BR_Chip, catalogue ? catalogue->ChipCount() : 0);
+    DropUnknownStoredIds(kSaveKey, "BR_Charm", BR_Charm, catalogue ? catalogue->CharmCount() : 0);
+    DropUnknownStoredIds(kSaveKey, "BR_Chip", BR_Chip, catalogue ? catalogue->ChipCount() : 0);
 }
 
 bool GameSetting::DataSave() {

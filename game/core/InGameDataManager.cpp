@@ -45,16 +45,6 @@ int TimeTubeMax() {
 }
 
 // Ids of a stored list that index no table entry are dropped, with a log line each.
-void DropUnknownIds(std::string_view field, std::vector<int>& ids, int count) {
-    std::erase_if(ids, [&](int id) {
-        bool known = id >= 0 && id < count;
-        if (!known) {
-            Log::Warning(std::string(InGameDataManager::kSaveKey) + ": stored " + std::string(field) + " " +
-                         std::to_string(id) + " is out of range; the entry is dropped");
-        }
-        return !known;
-    });
-}
 
 bool IsStoredRoomValid(int key, const RoomStatus& room) {
     int element = room[RoomStatus::kCostElement];
@@ -117,11 +107,9 @@ void InGameDataManager::SaveData_Load() {
 }
 
 void InGameDataManager::LoadStored(bool isReload) {
-    if (!LoadRecord(kSaveKey, *this)) {
+    const std::string reloadLine = std::string(kSaveKey) + "_Load(Into)";
+    if (!LoadRecord(kSaveKey, *this, isReload ? std::string_view(reloadLine) : std::string_view{})) {
         return;
-    }
-    if (isReload) {
-        Log::Info(std::string(kSaveKey) + "_Load(Into)");
     }
     CheckStoredIds();
 }
@@ -135,11 +123,11 @@ void InGameDataManager::CheckStoredIds() {
     BR_UseGunID_Red = CheckedStoredId(kSaveKey, "BR_UseGunID_Red", BR_UseGunID_Red, redGuns, 0);
     BR_UseGunID_Blue = CheckedStoredId(kSaveKey, "BR_UseGunID_Blue", BR_UseGunID_Blue, blueGuns, 0);
     constexpr int kModCount = static_cast<int>(std::size(GunModsStatus::WeaponMods));
-    DropUnknownIds("GunMods_Red", GunMods_Red.get(), kModCount);
-    DropUnknownIds("GunMods_Blue", GunMods_Blue.get(), kModCount);
-    DropUnknownIds("ItemMods", ItemMods, catalogue ? catalogue->CharmCount() : 0);
-    DropUnknownIds("ZorizaChipList", ZorizaChipList, catalogue ? catalogue->ChipCount() : 0);
-    DropUnknownIds("AreaID_List", AreaID_List, MainManager::kStageCount);
+    DropUnknownStoredIds(kSaveKey, "GunMods_Red", GunMods_Red.get(), kModCount);
+    DropUnknownStoredIds(kSaveKey, "GunMods_Blue", GunMods_Blue.get(), kModCount);
+    DropUnknownStoredIds(kSaveKey, "ItemMods", ItemMods, catalogue ? catalogue->CharmCount() : 0);
+    DropUnknownStoredIds(kSaveKey, "ZorizaChipList", ZorizaChipList, catalogue ? catalogue->ChipCount() : 0);
+    DropUnknownStoredIds(kSaveKey, "AreaID_List", AreaID_List, MainManager::kStageCount);
     AreaCount = CheckedStoredValue(kSaveKey, "AreaCount", AreaCount, 1,
                                    std::max(1, static_cast<int>(AreaID_List.size())), 1);
     StageID = CheckedStoredId(kSaveKey, "StageID", StageID, MainManager::kStageCount, 0);

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace detail {
 
-std::optional<nlohmann::json> LoadStoredRecord(std::string_view key) {
+std::optional<nlohmann::json> LoadStoredRecord(std::string_view key, std::string_view logLine) {
     std::optional<nlohmann::json> stored = SaveFile().Load(std::string(key));
     if (!stored) {
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<nlohmann::json> LoadStoredRecord(std::string_view key) {
         Log::Warning(std::string(key) + ": the stored value is not a record; the defaults are kept");
         return std::nullopt;
     }
-    Log::Info(std::string(key) + "_Load");
+    Log::Info(logLine.empty() ? std::string(key) + "_Load" : std::string(logLine));
     return stored;
 }
 
@@ -51,6 +51,17 @@ int CheckedStoredValue(std::string_view key, std::string_view field, int value, 
 
 int CheckedStoredId(std::string_view key, std::string_view field, int id, int count, int fallback) {
     return CheckedStoredValue(key, field, id, 0, count - 1, fallback);
+}
+
+void DropUnknownStoredIds(std::string_view key, std::string_view field, std::vector<int>& ids, int count) {
+    std::erase_if(ids, [&](int id) {
+        bool known = id >= 0 && id < count;
+        if (!known) {
+            Log::Warning(std::string(key) + ": stored " + std::string(field) + " " + std::to_string(id) +
+                         " is out of range; the entry is dropped");
+        }
+        return !known;
+    });
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,16 +16,18 @@
 namespace game {
 
 namespace detail {
-// Null when the key is missing or its value is not a record (logged).
-std::optional<nlohmann::json> LoadStoredRecord(std::string_view key);
+// Null when the key is missing or its value is not a record (logged). A load writes its log line:
+// the key followed by "_Load" unless the caller names another.
+std::optional<nlohmann::json> LoadStoredRecord(std::string_view key, std::string_view logLine);
 bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoot::SaveMode mode);
 }  // namespace detail
 
 // Record::Fields(record, visitor) visits every stored field by name. Returns the stored value when
 // the key was loaded, so a record can also read what its fields do not cover.
 template <class Record>
-std::optional<nlohmann::json> LoadRecord(std::string_view key, Record& record) {
-    std::optional<nlohmann::json> stored = detail::LoadStoredRecord(key);
+std::optional<nlohmann::json> LoadRecord(std::string_view key, Record& record,
+                                         std::string_view logLine = {}) {
+    std::optional<nlohmann::json> stored = detail::LoadStoredRecord(key, logLine);
     if (stored) {
         RecordJsonReader reader(*stored, key);
         Record::Fields(record, reader);
@@ -52,5 +55,7 @@ int CheckedStoredId(std::string_view key, std::string_view field, int id, int co
 // The same for a stored value that must lie in [minimum, maximum].
 int CheckedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum,
                        int fallback);
+// Drops the stored ids of a list that index no entry of a table of `count` entries, each with a log line.
+void DropUnknownStoredIds(std::string_view key, std::string_view field, std::vector<int>& ids, int count);
 
 }  // namespace game

@@ -129,6 +129,7 @@ TEST_F(InGameDataManagerTest, ContinueReloadsTheLastSavedRun) {
     EXPECT_EQ(record().Life, 40);
     EXPECT_EQ(record().ItemMods, std::vector<int>{5});
     EXPECT_TRUE(log.Contains("InGameData_Load(Into)"));
+    EXPECT_FALSE(log.Contains("InGameData_Load")) << "a reload names itself once";
 }
 
 TEST_F(InGameDataManagerTest, StoredRunWithIdsOutsideTheTablesLoadsSafely) {
