@@ -10,6 +10,8 @@
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/GameSetting.h"
+#include "game/core/GunModsStatus.h"
+#include "game/core/InGameDataManager.h"
 #include "game/core/ItemParamCommands.h"
 #include "game/core/MainManager.h"
 #include "game/core/SelkaItemStatus.h"
@@ -42,6 +44,7 @@ constexpr int kRerollCountText = 255;
 constexpr int kFirstTipText = 300;
 
 // Commands other than the skill-tree and item-parameter ones.
+constexpr int kModsCountCommand = 68;
 constexpr int kRerollCommand = 69;
 constexpr int kOverClockDefenceCommand = 4444;
 constexpr int kElementValueLevelCommand = 777000;
@@ -343,6 +346,8 @@ std::string ExcelSheetManager::CommandToString(int CommandID, int AddCount) {
         return TipCommand(CommandID);
     }
     switch (CommandID) {
+        case kModsCountCommand:
+            return ModsCountText(AddCount);
         case kRerollCommand:
             return RerollCountText(AddCount);
         case kOverClockDefenceCommand:
@@ -356,6 +361,14 @@ std::string ExcelSheetManager::CommandToString(int CommandID, int AddCount) {
         default:
             return {};
     }
+}
+
+std::string ExcelSheetManager::ModsCountText(int AddCount) {
+    if (!InGameDataManager::Instance) {
+        engine::Log::Error("Text command 68: no run record");
+        return {};
+    }
+    return IntegerText(AddCount + GunModsStatus::GetModsCount(InGameDataManager::Instance->AreaCount));
 }
 
 std::string ExcelSheetManager::RerollCountText(int AddCount) {

@@ -59,6 +59,7 @@ private:
     std::string Store(std::string text);
     std::string StoreExpanded(std::string text, int AddCount);
     std::string SkillTreeCommand(int CommandID, int AddCount);
+    std::string ModsCountText(int AddCount);
     std::string RerollCountText(int AddCount);
     std::string TipCommand(int CommandID);
 };

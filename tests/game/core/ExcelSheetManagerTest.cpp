@@ -10,6 +10,7 @@
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GunModsStatus.h"
+#include "game/core/InGameDataManager.h"
 #include "game/core/ItemParamCommands.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/SkillTreeStatus.h"
@@ -190,6 +191,7 @@ TEST_F(ExcelSheetManagerTest, CommandExpansion) {
     Trees().ZorizaSkillTree = {1, 1, 0, 0, 0, 0, 2, 0, 0};
     Trees().CommonSkillTree = {1, 0, 0, 2, 0, 0, 1, 1, 0, 0};
     GameSetting::Instance->EventSeedList = {11, 12, 13, 14, 15, 16};
+    InGameDataManager::Instance->AreaCount = 2;  // 2 mods - 2 for the area + 0 from node 5, at least 1
     const std::string reroll = FixtureText(0, kEnglish, 255) + "4" + FixtureText(0, kEnglish, 254) + "\n" +
                                FixtureText(0, kEnglish, 253) + "1" + FixtureText(0, kEnglish, 254);
     struct Case {
@@ -205,6 +207,7 @@ TEST_F(ExcelSheetManagerTest, CommandExpansion) {
         {"@9@s", 0, "0.3s"},
         {"@33@%", 1, "10%"},
         {"@37@ @66@ @70@", 0, "20 3 2"},
+        {"@68@ @68@", 1, "2 2"},
         {"@69@", 0, reroll},
         {"ends in @12", 0, "ends in "},
         {"@312@|@3121@|@411@", 0,
