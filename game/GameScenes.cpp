@@ -34,6 +34,7 @@ void BuildDataSaveRoot() {
     engine::GameObject* icon = engine::GameObject::Create("SaveIcon", root);
     icon->SetActive(false);
     saveRoot->SaveIcon = icon;
+    saveRoot->SaveIconText = engine::GameObject::Create("SaveIconText", icon)->AddComponent<engine::Text>();
     AddRecordObject<ItemResourceStorage>("ItemResourceStorage", *root);
     AddRecordObject<ConfigHolder>("ConfigHolder", *root);
     AddRecordObject<GameSetting>("GameSetting", *root);

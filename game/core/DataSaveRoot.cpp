@@ -1,9 +1,20 @@
 // The save root registers itself, stays across scene loads and restarts the save icon per save.
 #include "game/core/DataSaveRoot.h"
 
+#include <array>
+
+#include "game/core/ExcelSheetManager.h"
+
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+// Interface text of each save kind, by SaveMode value; 0 where the kind has no text.
+constexpr std::array<int, 8> kSaveModeTextID = {0, 135, 136, 137, 138, 139, 140, 625};
+
+}  // namespace
 
 void DataSaveRoot::Awake() {
     if (!RegisterInstance(*this)) {
@@ -18,8 +29,12 @@ void DataSaveRoot::SaveIconPop(SaveMode SetSaveMode) {
     }
     SaveIcon->SetActive(false);
     SaveIcon->SetActive(true);
-    // The icon's label names the kind through the text service; until that service exists the
-    // icon shows with the text it already has.
+    // Until the text service exists the icon shows with the text it already has.
+    auto kind = static_cast<size_t>(SetSaveMode);
+    if (!ExcelSheetManager::Instance || !SaveIconText || kind >= kSaveModeTextID.size()) {
+        return;
+    }
+    SaveIconText->SetText(ExcelSheetManager::Instance->LanguageTextSearch(kSaveModeTextID[kind], false));
 }
 
 }  // namespace game

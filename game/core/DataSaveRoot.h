@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
+#include "engine/ui/Text.h"
 #include "game/core/RecordOrder.h"
 
 namespace game {
@@ -28,8 +29,11 @@ public:
 
     // Activating the icon plays its appear-and-fade animation, which hides it again at the end.
     engine::Ref<engine::GameObject> SaveIcon;
+    // The label inside the icon, naming the kind of save.
+    engine::Ref<engine::Text> SaveIconText;
 
-    // Restarts the icon's animation even while it is still showing; None shows nothing.
+    // Restarts the icon's animation even while it is still showing, labelled with the kind's text
+    // once the text service exists; None shows nothing.
     void SaveIconPop(SaveMode SetSaveMode);
 
 protected:
