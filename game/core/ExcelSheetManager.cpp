@@ -126,7 +126,7 @@ std::optional<int> ParseCommand(std::string_view digits) {
     bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
     if (!allDigits || error != std::errc() || stop != end) {
         engine::Log::Error("Text command \"" + std::string(digits) +
-                           "\" is not a command number; it is left out of the text");
+                           "\" is not a command number; the text is left empty");
         return std::nullopt;
     }
     return value;
@@ -308,9 +308,11 @@ std::string ExcelSheetManager::CommandCheck(const std::string& SetString, int Ad
     for (char character : SetString) {
         if (character == '@') {
             if (inside) {
-                if (auto command = ParseCommand(number)) {
-                    output += CommandToString(*command, AddCount);
+                std::optional<int> command = ParseCommand(number);
+                if (!command) {
+                    return {};  // a content error: no half-expanded text reaches the player
                 }
+                output += CommandToString(*command, AddCount);
                 number.clear();
             }
             inside = !inside;

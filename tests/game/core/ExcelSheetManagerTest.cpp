@@ -231,10 +231,10 @@ TEST_F(ExcelSheetManagerTest, TipCommandsAddTipLinesAndLeaveNoText) {
               (std::vector<std::string>{FixtureText(0, kEnglish, 302), FixtureText(0, kEnglish, 300)}));
 }
 
-TEST_F(ExcelSheetManagerTest, MalformedCommandsAreLeftOutWithALogLine) {
-    for (const char* text : {"a@@b", "a@99999999999@b", "a@-5@b", "a@3x@b", "a@ 3@b"}) {
+TEST_F(ExcelSheetManagerTest, MalformedCommandsGiveTheEmptyTextWithALogLine) {
+    for (const char* text : {"a@@b", "a@99999999999@b", "a@-5@b", "a@3x@b", "a@ 3@b", "a@3@b@x@"}) {
         engine::LogCapture log(engine::LogLevel::Error);
-        EXPECT_EQ(texts->CommandCheck(text, 0), "ab") << text;
+        EXPECT_EQ(texts->CommandCheck(text, 0), "") << text;
         EXPECT_EQ(log.Lines().size(), 1u) << text;
     }
     engine::LogCapture log(engine::LogLevel::Error);
