@@ -18,14 +18,12 @@
 #include "game/core/ConfigHolder.h"
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
-#include "game/core/GunModsStatus.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/RecordLists.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/TokenStatus.h"
 #include "game/core/UnlockManager.h"
-#include "game/core/ZorizaItemStatus.h"
 
 namespace game {
 
@@ -78,20 +76,6 @@ void AddToken(int TokenStatus::*field, const char* currency, int count, int64_t 
     tokens.DataSave();
 }
 
-int RarityTier(int SetItemType, int SetItemID) {
-    switch (SetItemType) {
-        case 0:
-            return GunModsStatus::RarityCheck_Red(SetItemID);
-        case 1:
-            return GunModsStatus::RarityCheck_Blue(SetItemID);
-        case 2:
-            return SelkaItemStatus::RarityCheck(SetItemID);
-        case 3:
-            return ZorizaItemStatus::RarityCheck(SetItemID);
-        default:
-            return -1;
-    }
-}
 
 std::optional<int> StoryStageEvent(const InGameDataManager& run) {
     int phase = run.StoryFragID;
@@ -242,10 +226,10 @@ void MainManager::TypeUnlockCheck() {
 }
 
 int MainManager::GetCost(int SetItemType, int SetItemID) {
-    int tier = RarityTier(SetItemType, SetItemID);
-    if (tier < 0) {
+    if (SetItemType < 0 || SetItemType > 3) {
         return 0;
     }
+    int tier = ItemManager::GetItemRarity(SetItemType, SetItemID);
     if (tier >= static_cast<int>(BossRush_RarityCost.size())) {
         // Items of the special tiers are never offered for the loadout; price them as the dearest tier
         // so that a stray one cannot be had for nothing.
