@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/selka/HeadlessRun.h"
@@ -66,6 +68,31 @@ TEST_F(HeadlessRunTest, UnreachedSceneIsARunFailureAndABadScriptIsABadArgument) 
     options.inputScript = folder / "input.jsonl";
     std::ofstream(*options.inputScript) << "{\"frame\": 1, \"key\": \"back\"}\n{\"frame\": \"soon\"}\n";
     EXPECT_EQ(RunHeadless(options), kBadArguments);
+}
+
+bool TraceHas(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+TEST_F(HeadlessRunTest, AFirstRunLeavesASealedSaveThatTheNextRunLoadsAndADamagedOneIsSetAside) {
+    options.frames = 5;
+    options.traceLevel = engine::LogLevel::Info;
+    ASSERT_EQ(RunHeadless(options), kDone);
+    const std::filesystem::path save = *options.dataDir / "OL_Data.es3";
+    ASSERT_TRUE(std::filesystem::exists(save));
+    std::ifstream sealed(save, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(sealed)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("GameSettingData"), std::string::npos) << "the file is encrypted";
+
+    ASSERT_EQ(RunHeadless(options), kDone);
+    EXPECT_TRUE(TraceHas(TraceLines(), "\"text\":\"GameSettingData_Load\""));
+
+    std::ofstream(save, std::ios::trunc) << "damaged";
+    ASSERT_EQ(RunHeadless(options), kDone);
+    EXPECT_TRUE(std::filesystem::exists(*options.dataDir / "OL_Data.es3.corrupt-1"));
+    EXPECT_FALSE(TraceHas(TraceLines(), "GameSettingData_Load"));
+    EXPECT_TRUE(TraceHas(TraceLines(), "\"key\":\"GameSettingData\",\"type\":\"save\""));
 }
 
 }  // namespace
