@@ -7,12 +7,11 @@
 // - a routine takes its parameters by value (never references or views to the caller's locals);
 // - `co_await` stands alone as a whole statement: `co_await WaitForSeconds(2);`, never inside a larger
 //   expression, a condition or a braced initialiser;
-// (docs/CONVENTIONS.md gives the same rules with an example.)
 // - a capturing lambda is never itself a coroutine;
 // - a lambda written inside a `co_await` statement is destroyed twice by this compiler, so its captures
 //   must need no clean-up (raw pointers, Refs, numbers). WaitUntil and WaitWhile refuse, at compile
 //   time, a temporary predicate that does; capture `request.get()` rather than a shared_ptr, or build
-//   the predicate as a named local first.
+//   the predicate as a named local first. docs/CONVENTIONS.md gives the rules with an example.
 #pragma once
 
 #include <coroutine>
