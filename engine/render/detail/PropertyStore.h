@@ -22,7 +22,7 @@ public:
     }
     Vector3 GetVector(std::string_view name) const { return Read(vectors, name); }
     void SetColor(std::string_view name, Color value) { colors.insert_or_assign(std::string(name), value); }
-    Color GetColor(std::string_view name) const { return Read(colors, name); }
+    Color GetColor(std::string_view name) const { return Read(colors, name, Color::Clear()); }
     void Clear() {
         floats.clear();
         vectors.clear();
@@ -34,9 +34,9 @@ private:
     using Table = std::map<std::string, T, std::less<>>;
 
     template <class T>
-    static T Read(const Table<T>& table, std::string_view name) {
+    static T Read(const Table<T>& table, std::string_view name, T unset = T{}) {
         auto found = table.find(name);
-        return found != table.end() ? found->second : T{};
+        return found != table.end() ? found->second : unset;
     }
 
     Table<float> floats;

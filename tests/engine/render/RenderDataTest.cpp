@@ -39,6 +39,7 @@ TEST_F(RenderDataTest, OwnMaterialCopyLeavesTheSharedOneAlone) {
 TEST_F(RenderDataTest, GlobalShaderValuesReadZeroUntilSet) {
     Shader::ClearGlobals();
     EXPECT_EQ(Shader::GetGlobalFloat("_TimeParam"), 0.0f);
+    EXPECT_EQ(Shader::GetGlobalColor("_Tint"), Color::Clear()) << "a colour never set is all zeros";
     Shader::SetGlobalFloat("_TimeParam", 12.5f);
     Shader::SetGlobalColor("_Tint", Color(1.0f, 0.5f, 0.0f));
     EXPECT_EQ(Shader::GetGlobalFloat("_TimeParam"), 12.5f);
