@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/detail/ShapeCast.h"
+
 namespace engine::detail {
 namespace {
 
@@ -39,6 +41,22 @@ std::vector<Vector2> WithoutStraightCorners(const std::vector<Vector2>& ring) {
         }
     }
     return kept;
+}
+
+// No two edges that are not neighbours on the ring may meet, not even at a single point; ear
+// clipping would otherwise cut a crossing outline into pieces that cover the wrong area.
+bool IsSimple(const std::vector<Vector2>& ring) {
+    size_t count = ring.size();
+    auto edge = [&ring, count](size_t i) { return SegmentShape(ring[i], ring[(i + 1) % count]); };
+    for (size_t i = 0; i < count; ++i) {
+        size_t lastNonNeighbour = i == 0 ? count - 2 : count - 1;
+        for (size_t j = i + 2; j <= lastNonNeighbour; ++j) {
+            if (Overlaps(edge(i), edge(j))) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool InsideTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
@@ -92,7 +110,7 @@ std::vector<ConvexShape> PolygonPieces(std::span<const Vector2> outline) {
         return {};
     }
     std::vector<Vector2> ring = WithoutStraightCorners({outline.begin(), outline.end()});
-    if (ring.size() < 3) {
+    if (ring.size() < 3 || !IsSimple(ring)) {
         return {};
     }
     if (TwiceSignedArea(ring) < 0.0f) {

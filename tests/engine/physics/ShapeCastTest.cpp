@@ -185,5 +185,17 @@ TEST(PolygonPieces, ConcaveOutlineCoversItsInsideButNotItsNotch) {
     EXPECT_TRUE(PolygonPieces(std::array<Vector2, 2>{Vector2{0, 0}, Vector2{1, 0}}).empty());
 }
 
+TEST(PolygonPieces, OutlinesThatCrossOrTouchThemselvesGiveNoPieces) {
+    const std::array<Vector2, 4> bowTie = {Vector2{0, 0}, Vector2{1, 1}, Vector2{1, 0}, Vector2{0, 1}};
+    const std::array<Vector2, 5> crossedArm = {Vector2{0, 0}, Vector2{2, 0}, Vector2{2, 2}, Vector2{1, -1},
+                                               Vector2{0, 2}};
+    // The corner (1, 0) of the second notch rests on the bottom edge.
+    const std::array<Vector2, 6> touching = {Vector2{0, 0},    Vector2{2, 0}, Vector2{2, 2},
+                                             Vector2{1.5f, 2}, Vector2{1, 0}, Vector2{0, 2}};
+    EXPECT_TRUE(PolygonPieces(bowTie).empty());
+    EXPECT_TRUE(PolygonPieces(crossedArm).empty());
+    EXPECT_TRUE(PolygonPieces(touching).empty());
+}
+
 }  // namespace
 }  // namespace engine::detail
