@@ -29,8 +29,9 @@ void Canvas::Awake() {
 }
 
 void Canvas::LateUpdate() {
+    rectTransform().SyncTransform();  // the rectangles above the canvas, if any, once
     for (RectTransform* rect : GetComponentsInChildren<RectTransform>()) {
-        rect->SyncTransform();
+        rect->SyncSelf();
     }
 }
 

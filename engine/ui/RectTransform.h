@@ -54,12 +54,14 @@ public:
     // Writes the pivot's place under the parent into the Transform, for this rectangle and the ones
     // above it.
     void SyncTransform() const;
+    // The same for this rectangle only: its place depends on its parent's rectangle, never on the
+    // parent's Transform, so a whole tree is brought in step by syncing each rectangle once.
+    void SyncSelf() const;
 
 private:
     RectTransform* ParentRect() const;
     const Canvas* ScreenCanvasRoot() const;
     std::optional<Vector2> LocalPivotPosition() const;
-    void SyncSelf() const;
 
     Vector2 anchorMinValue{0.5f, 0.5f};
     Vector2 anchorMaxValue{0.5f, 0.5f};

@@ -21,6 +21,24 @@ TEST_F(RectTransformTest, AnchorsStretchWithTheParentAndThePivotPlacesTheRectang
     EXPECT_EQ(bar.size(), Vector2(580, 30)) << "a stretched child follows its parent's size";
 }
 
+TEST_F(RectTransformTest, EachFrameBringsTheTransformsInStepWithAResizedParent) {
+    GameObject* panel = Place("Panel", canvas->gameObject(), {100, 100}, {400, 200});
+    GameObject* badge = GameObject::Create("Badge", GameObject::Create("Row", panel));
+    RectTransform& row = RectTransform::Of(*badge->parent());
+    row.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});  // fills the panel
+    row.SetSizeDelta({0, 0});
+    RectTransform& corner = RectTransform::Of(*badge);
+    corner.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});  // pivot on the row's upper-right corner
+    corner.SetSizeDelta({10, 10});
+    runtime.Step();
+    EXPECT_EQ(Vector2(badge->transform().position()), Vector2(500, 300));
+
+    RectTransform::Of(*panel).SetSizeDelta({600, 300});
+    runtime.Step();
+    EXPECT_EQ(Vector2(badge->transform().position()), Vector2(700, 400))
+        << "read through the Transform, without asking the rectangle";
+}
+
 TEST_F(RectTransformTest, ScreenPointToLocalPointOnScreenAndWorldCanvases) {
     RectTransform& root =
         RectTransform::Of(*Place("TapEffectRoot", canvas->gameObject(), {200, 300}, {400, 400}));
