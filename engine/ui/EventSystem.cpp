@@ -35,21 +35,18 @@ Behaviour* HandlerAtOrAbove(GameObject& start) {
     return nullptr;
 }
 
-// Depth first through the named children, preferring a shown match and otherwise the first one, so
-// that a hidden widget is reported as hidden rather than missing.
-GameObject* MatchPath(GameObject& object, std::string_view rest) {
-    if (rest.empty()) {
-        return &object;
-    }
-    size_t slash = rest.find('/');
-    std::string_view name = rest.substr(0, slash);
-    std::string_view after = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+// Depth first through the candidates named by the path's first part, preferring a shown match and
+// otherwise the first one, so that a hidden widget is reported as hidden rather than missing.
+GameObject* MatchPath(const std::vector<GameObject*>& candidates, std::string_view path) {
+    size_t slash = path.find('/');
+    std::string_view name = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     GameObject* hidden = nullptr;
-    for (GameObject* child : object.children()) {
-        if (child->name() != name || child->isDestroyed()) {
+    for (GameObject* candidate : candidates) {
+        if (candidate->name() != name || candidate->isDestroyed()) {
             continue;
         }
-        GameObject* found = MatchPath(*child, after);
+        GameObject* found = rest.empty() ? candidate : MatchPath(candidate->children(), rest);
         if (found != nullptr && found->activeInHierarchy()) {
             return found;
         }
@@ -59,21 +56,13 @@ GameObject* MatchPath(GameObject& object, std::string_view rest) {
 }
 
 GameObject* FindByPathIncludingHidden(std::string_view path) {
-    size_t slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    GameObject* hidden = nullptr;
+    std::vector<GameObject*> roots;
     for (const auto& object : Runtime::Current().objects()) {
-        if (object->parent() != nullptr || object->isDestroyed() || object->name() != rootName) {
-            continue;
+        if (object->parent() == nullptr) {
+            roots.push_back(object.get());
         }
-        GameObject* found = MatchPath(*object, rest);
-        if (found != nullptr && found->activeInHierarchy()) {
-            return found;
-        }
-        hidden = hidden != nullptr ? hidden : found;
     }
-    return hidden;
+    return MatchPath(roots, path);
 }
 
 PointerEventData EventAt(Vector2 position, Vector2 pressPosition, Vector2 delta = {}) {

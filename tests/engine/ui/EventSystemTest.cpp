@@ -107,6 +107,16 @@ TEST_F(EventSystemTest, PressByPath) {
     EXPECT_EQ(heard, (std::vector<std::string>{"CloseButton.down", "CloseButton.up", "CloseButton.click"}));
 }
 
+TEST_F(EventSystemTest, PressByPathPrefersTheShownOfTwoNamesakes) {
+    GameObject* closed = Place("PauseWindow", canvas->gameObject(), {0, 0}, {1000, 1000});
+    ListenedButton("Old", *Place("CloseButton", *closed, {0, 0}, {10, 10}), {0, 0});
+    closed->SetActive(false);
+    GameObject* open = Place("PauseWindow", canvas->gameObject(), {0, 0}, {1000, 1000});
+    ListenedButton("New", *Place("CloseButton", *open, {0, 0}, {10, 10}), {0, 0});
+    EXPECT_TRUE(events->PressButton("MainUI_Root/PauseWindow/CloseButton/New"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"New.down", "New.up", "New.click"}));
+}
+
 TEST_F(EventSystemTest, PressByPathRefusesWhatThePlayerCouldNotPress) {
     GameObject* window = Place("PauseWindow", canvas->gameObject(), {0, 0}, {1000, 1000});
     Button* close = ListenedButton("CloseButton", *window, {900, 900});
