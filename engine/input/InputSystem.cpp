@@ -2,8 +2,6 @@
 // runtime's input hook, so nothing a script feeds mid-frame is seen before the next frame.
 #include "engine/input/InputSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/KeyNames.h"

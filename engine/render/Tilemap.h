@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"

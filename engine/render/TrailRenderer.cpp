@@ -1,8 +1,6 @@
 // Ages the trail by the frame's scaled time, drops points older than `time`, then lays the next one.
 #include "engine/render/TrailRenderer.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/detail/AfterUpdateList.h"

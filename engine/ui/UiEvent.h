@@ -2,7 +2,6 @@
 // added or removed while the event runs take effect from its next call.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
