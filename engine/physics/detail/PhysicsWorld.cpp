@@ -202,7 +202,6 @@ void PhysicsWorld::Rebuild(Collider2D& collider) {
 void PhysicsWorld::Attach(Collider2D& collider) {
     Rigidbody2D* rigidbody = collider.attachedRigidbody();
     if (rigidbody != nullptr && rigidbody->body != nullptr) {
-        SyncRigidbody(*rigidbody);
         collider.body = rigidbody->body;
         collider.ownsBody = false;
     } else {
@@ -233,6 +232,11 @@ void PhysicsWorld::Detach(Collider2D& collider) {
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D& collider) {
+    // The pieces stand where the Transform is now; a shared body moved by code must get there
+    // first, or the fixtures would be placed against its old pose.
+    if (!collider.ownsBody) {
+        SyncRigidbody(*collider.attachedRigidbody());
+    }
     for (b2Fixture* fixture : collider.fixtures) {
         collider.body->DestroyFixture(fixture);
     }

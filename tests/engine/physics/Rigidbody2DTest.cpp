@@ -127,5 +127,17 @@ TEST_F(Rigidbody2DTest, PositionSetByCodeMovesTheBody) {
     EXPECT_EQ(Vector2(boss->transform().position()), (Vector2{4, 2}));
 }
 
+TEST_F(Rigidbody2DTest, ShapeChangedRightAfterAMoveByCodeStaysWithTheBody) {
+    Rigidbody2D* boss = MakeBoss({0, 3});
+    boss->SetGravityScale(0.0f);
+    auto* box = boss->gameObject().AddComponent<BoxCollider2D>();
+    boss->transform().SetPosition(Vector2{4, 3});
+    box->SetSize({3.0f, 0.5f});  // reaches past the outline on both sides
+    EXPECT_EQ(Physics2D::OverlapPoint({5.3f, 3}), box);
+    StepOnce();
+    EXPECT_EQ(Physics2D::OverlapPoint({5.3f, 3}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({9.3f, 3}), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
