@@ -259,9 +259,9 @@ void PhysicsWorld::SyncCollider(Collider2D& collider, bool force) {
     Vector2 position(transform.position());
     float rotation = transform.rotation();
     Vector2 scale(transform.lossyScale());
-    bool moved = position != collider.syncedPosition || rotation != collider.syncedRotation;
+    bool turnedOrMoved = position != collider.syncedPosition || rotation != collider.syncedRotation;
     bool rescaled = scale != collider.syncedScale;
-    if (!force && !moved && !rescaled) {
+    if (!force && !turnedOrMoved && !rescaled) {
         return;
     }
     collider.syncedPosition = position;
@@ -269,7 +269,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider, bool force) {
     collider.syncedScale = scale;
     collider.pieces.clear();
     collider.BuildWorldPieces(collider.pieces);
-    if (collider.ownsBody && (moved || force)) {
+    if (collider.ownsBody && (turnedOrMoved || force)) {
         collider.body->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
     }
     if (force || rescaled) {
@@ -386,13 +386,13 @@ void PhysicsWorld::SyncIfStale() {
 
 void PhysicsWorld::Step(float seconds) {
     SyncTransforms();
-    std::vector<std::pair<Rigidbody2D*, b2Vec2>> moved;
+    std::vector<std::pair<Rigidbody2D*, b2Vec2>> steered;
     for (Rigidbody2D* rigidbody : rigidbodies) {
         if (!rigidbody->pendingMove || rigidbody->type == RigidbodyType2D::Static) {
             continue;
         }
         b2Body& body = *rigidbody->body;
-        moved.emplace_back(rigidbody, body.GetLinearVelocity());
+        steered.emplace_back(rigidbody, body.GetLinearVelocity());
         b2Vec2 wanted = (1.0f / seconds) * (ToB2(*rigidbody->pendingMove) - body.GetPosition());
         if (rigidbody->type == RigidbodyType2D::Dynamic) {
             // Undo in advance what gravity and drag will do to the velocity within this step.
@@ -403,7 +403,7 @@ void PhysicsWorld::Step(float seconds) {
         body.SetAwake(true);
     }
     world->Step(seconds, kVelocityIterations, kPositionIterations);
-    for (auto& [rigidbody, velocityBefore] : moved) {
+    for (auto& [rigidbody, velocityBefore] : steered) {
         rigidbody->body->SetLinearVelocity(velocityBefore);
         rigidbody->pendingMove.reset();
     }
