@@ -1,3 +1,4 @@
+// The grid built from a room's colliders: walls on the wall layers block, other layers and triggers do not.
 #include <gtest/gtest.h>
 
 #include <array>

@@ -1,3 +1,4 @@
+// A tile map's collider: one box per occupied cell, following the tiles as they change.
 #include <gtest/gtest.h>
 
 #include "engine/core/Runtime.h"
