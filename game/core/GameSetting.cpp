@@ -50,8 +50,6 @@ void CheckSlots(std::string_view field, std::vector<int>& guns, int gunCount) {
     }
 }
 
-// Items of a loadout list that the catalogue does not have are dropped, with a log line each.
-
 }  // namespace
 
 void GameSetting::Awake() {

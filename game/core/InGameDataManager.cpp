@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -43,8 +42,6 @@ bool StoryFlag(int id) {
 int TimeTubeMax() {
     return GameSetting::Instance ? GameSetting::Instance->GetTimeTubeMax() : 3;
 }
-
-// Ids of a stored list that index no table entry are dropped, with a log line each.
 
 bool IsStoredRoomValid(int key, const RoomStatus& room) {
     int element = room[RoomStatus::kCostElement];

@@ -2,6 +2,8 @@
 #include "game/core/ItemParamCommands.h"
 
 #include <array>
+#include <iterator>
+#include <span>
 
 #include "game/core/GunModsStatus.h"
 #include "game/core/SelkaItemStatus.h"

@@ -3,9 +3,7 @@
 // second and third values). The tables below are checked at compile time to cover every entry once.
 #pragma once
 
-#include <iterator>
 #include <optional>
-#include <span>
 
 namespace game {
 
