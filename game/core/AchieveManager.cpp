@@ -104,7 +104,7 @@ void AchieveManager::FillPop(int SetAchieveID) {
             ExcelSheetManager::Instance->AchieveTextSearch(SetAchieveID + kAchieveTextOffset, 0, false));
     }
     const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    if (AchievePop_Image && catalogue && SetAchieveID < catalogue->AchieveCount()) {
+    if (AchievePop_Image && catalogue && SetAchieveID >= 0 && SetAchieveID < catalogue->AchieveCount()) {
         AchievePop_Image->sprite = catalogue->AchieveIcon[static_cast<size_t>(SetAchieveID)];
     }
 }

@@ -159,5 +159,18 @@ TEST_F(AchieveManagerTest, AfterResetAnAchievementIsGrantedAndPopsUpAgain) {
     EXPECT_TRUE(PopShown());
 }
 
+TEST_F(AchieveManagerTest, AQueuedIdWithoutAnIconShowsWithTheIconItHad) {
+    Boot();
+    manager->AchievePop_Image->sprite = "previous";
+    for (int id : {-1, 66}) {
+        SCOPED_TRACE(id);
+        manager->PopListAdd(id);
+        runtime->Step();
+        ASSERT_TRUE(PopShown());
+        EXPECT_EQ(manager->AchievePop_Image->sprite, "previous");
+        manager->AchievePop_Root->SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace game
