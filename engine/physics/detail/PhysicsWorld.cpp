@@ -5,19 +5,17 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
 namespace {
-
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0f;
 
 b2Vec2 ToB2(Vector2 v) {
     return {v.x, v.y};
@@ -270,7 +268,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider, bool force) {
     collider.pieces.clear();
     collider.BuildWorldPieces(collider.pieces);
     if (collider.ownsBody && (turnedOrMoved || force)) {
-        collider.body->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
+        collider.body->SetTransform(ToB2(position), rotation * Mathf::Deg2Rad);
     }
     if (force || rescaled) {
         BuildFixtures(collider);
@@ -286,7 +284,7 @@ void PhysicsWorld::Register(Rigidbody2D& rigidbody) {
     b2BodyDef definition;
     definition.type = ToB2(rigidbody.type);
     definition.position = ToB2(Vector2(transform.position()));
-    definition.angle = transform.rotation() * kRadiansPerDegree;
+    definition.angle = transform.rotation() * Mathf::Deg2Rad;
     definition.linearVelocity = ToB2(rigidbody.storedVelocity);
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&rigidbody);
     rigidbody.body = world->CreateBody(&definition);
@@ -357,7 +355,7 @@ void PhysicsWorld::SyncRigidbody(Rigidbody2D& rigidbody) {
     if (position == rigidbody.writtenPosition && rotation == rigidbody.writtenRotation) {
         return;
     }
-    rigidbody.body->SetTransform(ToB2(position), rotation * kRadiansPerDegree);
+    rigidbody.body->SetTransform(ToB2(position), rotation * Mathf::Deg2Rad);
     rigidbody.body->SetAwake(true);
     rigidbody.writtenPosition = position;
     rigidbody.writtenRotation = rotation;
@@ -421,7 +419,7 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rigidbody) {
     b2Vec2 position = rigidbody.body->GetPosition();
     transform.SetPosition(Vector3(position.x, position.y, transform.position().z));
     if (!rigidbody.rotationFrozen) {
-        transform.SetRotation(rigidbody.body->GetAngle() / kRadiansPerDegree);
+        transform.SetRotation(rigidbody.body->GetAngle() / Mathf::Deg2Rad);
     }
     rigidbody.writtenPosition = Vector2(transform.position());
     rigidbody.writtenRotation = transform.rotation();
