@@ -55,8 +55,8 @@ public:
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, float angle,
                                                   LayerMask layerMask = LayerMask::Everything());
 
-    // Queries see Transform moves made earlier in the same frame or fixed step only after this; the
-    // world calls it on its own at the first query of each frame and each fixed step.
+    // Brings every collider up to its Transform now. Queries need no call: the first of each frame
+    // and fixed step syncs the whole world, later ones the colliders moved by code since.
     static void SyncTransforms();
 };
 
