@@ -11,6 +11,7 @@
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/ItemResourceStorage.h"
+#include "game/core/MainManager.h"
 #include "game/shell/KelvaneTrackerMgr.h"
 
 namespace game {
@@ -21,7 +22,6 @@ namespace {
 
 // Achievements that unlock a loadout type mark the title's loadout-type button (flag 0); those that
 // unlock a music track mark its music-box button (flag 1). Achievement 8 does both.
-constexpr std::array kTypeUnlockAchievements = {8, 29, 30, 31, 39, 40, 41, 42};
 constexpr std::array kMusicUnlockAchievements = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                  11, 13, 15, 16, 17, 18, 25, 28, 50, 55};
 constexpr size_t kTypeNotification = 0;
@@ -32,6 +32,12 @@ constexpr int kAchieveTextOffset = 3;
 template <size_t N>
 bool Contains(const std::array<int, N>& ids, int id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool UnlocksLoadoutType(int SetAchieveID) {
+    const auto& unlocks = MainManager::kTypeUnlockAchievements;
+    return std::any_of(unlocks.begin(), unlocks.end(),
+                       [SetAchieveID](const auto& unlock) { return unlock.first == SetAchieveID; });
 }
 
 std::string PopNumberText(int SetAchieveID) {
@@ -68,7 +74,7 @@ void AchieveManager::Achieve_Get(int SetAchieveID) {
     if (Instance) {
         Instance->PopListAdd(SetAchieveID);
     }
-    if (Contains(kTypeUnlockAchievements, SetAchieveID)) {
+    if (UnlocksLoadoutType(SetAchieveID)) {
         progress.NotificationFrag[kTypeNotification] = true;
     }
     if (Contains(kMusicUnlockAchievements, SetAchieveID)) {

@@ -31,9 +31,6 @@ using namespace engine;
 
 namespace {
 
-// (achievement, loadout type) in the order they are checked.
-constexpr std::array<std::pair<int, int>, 8> kTypeUnlockAchievements = {
-    {{39, 1}, {40, 2}, {41, 3}, {42, 4}, {8, 5}, {29, 6}, {30, 7}, {31, 8}}};
 // The story event of a story phase, offered until the phase's story flag is set.
 constexpr std::array<std::pair<int, int>, 13> kStoryStageEvents = {{{2, 58},
                                                                     {3, 72},
@@ -75,7 +72,6 @@ void AddToken(int TokenStatus::*field, const char* currency, int count, int64_t 
     tokens.*field = AddCapped(currency, tokens.*field, count, cap);
     tokens.DataSave();
 }
-
 
 std::optional<int> StoryStageEvent(const InGameDataManager& run) {
     int phase = run.StoryFragID;

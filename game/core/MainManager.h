@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -33,6 +34,9 @@ public:
     static constexpr int kCursedScrapAchievementTotal = 1000;
     static constexpr int kCursedScrapAchievement = 35;
     static constexpr int kRareStageEvent = 526;
+    // (achievement, loadout type) in the order TypeUnlockCheck applies them.
+    static constexpr std::array<std::pair<int, int>, 8> kTypeUnlockAchievements = {
+        {{39, 1}, {40, 2}, {41, 3}, {42, 4}, {8, 5}, {29, 6}, {30, 7}, {31, 8}}};
 
     bool isPlayerControllEnabled = true;
     bool Rire_InBattle = false;
