@@ -3,6 +3,7 @@
 #include "game/core/ItemManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -98,19 +99,11 @@ const std::vector<int>* UnlockStatusOf(int type) {
     }
 }
 
+// GetItemRarity's type for each roll type (charm, chip, red gun, blue gun).
+constexpr std::array<int, ItemManager::kItemTypeCount> kRarityTypeOfRollType = {2, 3, 0, 1};
+
 int RollRarity(int type, int id) {
-    switch (type) {
-        case ItemManager::kCharm:
-            return SelkaItemStatus::RarityCheck(id);
-        case ItemManager::kChip:
-            return ZorizaItemStatus::RarityCheck(id);
-        case ItemManager::kRedGun:
-            return GunModsStatus::RarityCheck_Red(id);
-        case ItemManager::kBlueGun:
-            return GunModsStatus::RarityCheck_Blue(id);
-        default:
-            return 0;
-    }
+    return ItemManager::GetItemRarity(kRarityTypeOfRollType[static_cast<size_t>(type)], id);
 }
 
 }  // namespace
