@@ -62,8 +62,7 @@ void GameSetting::Start() {
     }
     const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
     PadList(AchieveStatus, catalogue ? catalogue->AchieveCount() : 0);
-    CausalityLv =
-        CausalityLv > RuleTables::kCausalityMax ? RuleTables::kCausalityMax : std::max(CausalityLv, 1);
+    CausalityLv = std::clamp(CausalityLv, 1, RuleTables::kCausalityMax);
     CheckStoredIds();
     EventSeedListSet();
     BR_PreSetCountSetting();
