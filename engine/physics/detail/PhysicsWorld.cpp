@@ -125,14 +125,22 @@ PhysicsWorld::PhysicsWorld() : world(std::make_unique<b2World>(ToB2(Physics2D::k
 
 void PhysicsWorld::OnTransformChanged(Transform& changed) {
     PhysicsWorld& physics = Instance();
-    if (physics.colliders.empty()) {
-        return;
+    if (!physics.colliders.empty()) {
+        physics.QueueMoved(changed.gameObject());
     }
-    for (Collider2D* collider : changed.gameObject().GetComponentsInChildren<Collider2D>(true)) {
-        if (collider->registered && !collider->syncQueued) {
+}
+
+// Runs on every transform change, so it walks the tree without building lists.
+void PhysicsWorld::QueueMoved(const GameObject& object) {
+    for (const auto& component : object.components()) {
+        auto* collider = dynamic_cast<Collider2D*>(component.get());
+        if (collider != nullptr && collider->registered && !collider->syncQueued) {
             collider->syncQueued = true;
-            physics.moved.emplace_back(collider);
+            moved.emplace_back(collider);
         }
+    }
+    for (const GameObject* child : object.children()) {
+        QueueMoved(*child);
     }
 }
 

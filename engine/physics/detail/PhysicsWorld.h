@@ -17,6 +17,7 @@ namespace engine {
 
 class Collider2D;
 class Rigidbody2D;
+class GameObject;
 class Transform;
 
 namespace detail {
@@ -63,6 +64,7 @@ private:
 
     void EnsureHooked();
     static void OnTransformChanged(Transform& changed);
+    void QueueMoved(const GameObject& object);
     void SyncMoved();
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
