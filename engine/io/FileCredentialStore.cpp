@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 // Messages name the store and the secret, never its value.
-IoResult<nlohmann::json> ReadSecrets(const std::string& fileName) {
-    IoResult<std::filesystem::path> file = DataPath::FileIn(fileName);
+IoResult<nlohmann::json> ReadSecrets(const std::string& fileName,
+                                     const IoResult<std::filesystem::path>& file) {
     IoResult<JsonObjectText> read =
         file ? ReadJsonObjectFile(file.Value(), FileSealing::Sealed) : file.Status();
     if (!read) {
@@ -25,7 +25,7 @@ IoResult<nlohmann::json> ReadSecrets(const std::string& fileName) {
 FileCredentialStore::FileCredentialStore(std::string fileName) : fileName(std::move(fileName)) {}
 
 std::optional<std::string> FileCredentialStore::Get(const std::string& name) {
-    IoResult<nlohmann::json> secrets = ReadSecrets(fileName);
+    IoResult<nlohmann::json> secrets = ReadSecrets(fileName, DataPath::FileIn(fileName));
     if (!secrets) {
         return std::nullopt;
     }
@@ -46,16 +46,15 @@ IoStatus FileCredentialStore::Erase(const std::string& name) {
 
 template <class Change>
 IoStatus FileCredentialStore::Update(Change change) {
-    IoResult<nlohmann::json> secrets = ReadSecrets(fileName);
+    IoResult<std::filesystem::path> file = DataPath::FileIn(fileName);
+    IoResult<nlohmann::json> secrets = ReadSecrets(fileName, file);
     if (!secrets) {
         return secrets.Status();
     }
     change(secrets.Value());
-    IoResult<std::filesystem::path> file = DataPath::FileIn(fileName);
     IoResult<std::string> text = SerializeJsonObject(secrets.Value());
-    IoStatus written = !file   ? file.Status()
-                       : !text ? text.Status()
-                               : WriteJsonObjectFile(file.Value(), text.Value(), FileSealing::Sealed);
+    IoStatus written =
+        text ? WriteJsonObjectFile(file.Value(), text.Value(), FileSealing::Sealed) : text.Status();
     if (!written) {
         Log::Error("cannot write credential store " + fileName + ": " + written.Error());
     }
