@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <complex>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -21,23 +22,41 @@ double BlackmanHarris(size_t index, size_t length) {
            0.01168 * std::cos(3.0 * phase);
 }
 
+struct Window {
+    std::vector<double> weights;
+    double scale = 0.0;  // 2 / the sum of the weights
+};
+
+// Spectra are read every frame at one or two sizes, so each size's window is computed once.
+const Window& WindowOfLength(size_t length) {
+    static std::map<size_t, Window> windows;
+    auto [entry, isNew] = windows.try_emplace(length);
+    Window& window = entry->second;
+    if (isNew) {
+        double weightSum = 0.0;
+        for (size_t i = 0; i < length; ++i) {
+            window.weights.push_back(BlackmanHarris(i, length));
+            weightSum += window.weights.back();
+        }
+        window.scale = 2.0 / weightSum;
+    }
+    return window;
+}
+
 }  // namespace
 
 void ComputeSpectrum(std::span<const float> samples, std::span<float> bands) {
     const size_t length = 2 * bands.size();
     assert(IsPowerOfTwo(bands.size()) && samples.size() >= length);
-    const std::span<const float> window = samples.last(length);
+    const std::span<const float> latest = samples.last(length);
+    const Window& weighting = WindowOfLength(length);
     std::vector<std::complex<double>> values(length);
-    double windowSum = 0.0;
     for (size_t i = 0; i < length; ++i) {
-        const double weight = BlackmanHarris(i, length);
-        windowSum += weight;
-        values[i] = weight * static_cast<double>(window[i]);
+        values[i] = weighting.weights[i] * static_cast<double>(latest[i]);
     }
     ForwardFft(values);
-    const double scale = 2.0 / windowSum;
     for (size_t band = 0; band < bands.size(); ++band) {
-        bands[band] = static_cast<float>(std::abs(values[band]) * scale);
+        bands[band] = static_cast<float>(std::abs(values[band]) * weighting.scale);
     }
 }
 
