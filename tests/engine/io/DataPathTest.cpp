@@ -2,31 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "tests/engine/io/TempDataFolder.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
 
-// Sets or clears an environment variable for one test and restores it afterwards.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) {
-            previous = old;
-        }
-        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
+using testsupport::ScopedEnvironment;
 
 TEST(DataPath, PrecedenceIsSetterThenVariableThenXdgThenHome) {
     struct Case {

@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
-#include <string>
 
 #include "engine/platform/Application.h"
+#include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
 namespace {
@@ -45,28 +44,12 @@ TEST(SystemLanguage, LocaleNamesMapToTheGamesLanguages) {
     }
 }
 
-// Sets the three locale variables for one test and restores them afterwards.
+using testsupport::ScopedEnvironment;
+
+// The application's language override goes back to none after each test.
 class SystemLanguageEnvironment : public ::testing::Test {
 protected:
-    static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-
-    SystemLanguageEnvironment() {
-        for (const char* variable : kVariables) {
-            const char* value = std::getenv(variable);
-            saved.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
-        }
-    }
-    ~SystemLanguageEnvironment() override {
-        for (size_t i = 0; i < saved.size(); ++i) {
-            Set(kVariables[i], saved[i] ? saved[i]->c_str() : nullptr);
-        }
-        Application::Reset();
-    }
-    static void Set(const char* variable, const char* value) {
-        value != nullptr ? setenv(variable, value, 1) : unsetenv(variable);
-    }
-
-    std::vector<std::optional<std::string>> saved;
+    ~SystemLanguageEnvironment() override { Application::Reset(); }
 };
 
 TEST_F(SystemLanguageEnvironment, FirstNonEmptyOfLcAllLcMessagesAndLangDecides) {
@@ -83,16 +66,16 @@ TEST_F(SystemLanguageEnvironment, FirstNonEmptyOfLcAllLcMessagesAndLangDecides) 
         {nullptr, nullptr, nullptr, SystemLanguage::Other},
     };
     for (const Case& c : cases) {
-        Set("LC_ALL", c.lcAll);
-        Set("LC_MESSAGES", c.lcMessages);
-        Set("LANG", c.lang);
+        ScopedEnvironment lcAll("LC_ALL", c.lcAll);
+        ScopedEnvironment lcMessages("LC_MESSAGES", c.lcMessages);
+        ScopedEnvironment lang("LANG", c.lang);
         EXPECT_EQ(LanguageFromEnvironment(), c.expected) << (c.lang != nullptr ? c.lang : "(unset)");
         EXPECT_EQ(Application::systemLanguage(), c.expected);
     }
 }
 
 TEST_F(SystemLanguageEnvironment, OverrideWinsOverTheEnvironmentUntilCleared) {
-    Set("LC_ALL", "ja_JP.UTF-8");
+    ScopedEnvironment lcAll("LC_ALL", "ja_JP.UTF-8");
     Application::SetSystemLanguageOverride(SystemLanguage::Korean);
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::Korean);
     Application::SetSystemLanguageOverride(std::nullopt);
