@@ -33,11 +33,16 @@ inline bool ReadJsonValue(const nlohmann::json& stored, int& value) {
     return true;
 }
 
+// A number beyond float's range is refused: converting it would be undefined.
 inline bool ReadJsonValue(const nlohmann::json& stored, float& value) {
     if (!stored.is_number()) {
         return false;
     }
-    value = stored.get<float>();
+    double number = stored.get<double>();
+    if (!(number >= -std::numeric_limits<float>::max() && number <= std::numeric_limits<float>::max())) {
+        return false;
+    }
+    value = static_cast<float>(number);
     return true;
 }
 
