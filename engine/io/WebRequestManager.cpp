@@ -193,7 +193,10 @@ CURLcode WebRequestManager::Transfer::Configure(const std::string& certificateAu
     options.Set(CURLOPT_WRITEFUNCTION, OnBodyData);
     options.Set(CURLOPT_WRITEDATA, &result.body);
     options.Set(CURLOPT_HTTPHEADER, headerList);
-    options.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(def.timeoutSeconds * 1000.0)));
+    // A time-out of a year or more is as good as none, and keeps the cast to long defined.
+    constexpr double kLongestTimeoutSeconds = 365.0 * 24.0 * 3600.0;
+    options.Set(CURLOPT_TIMEOUT_MS,
+                static_cast<long>(std::ceil(std::min(def.timeoutSeconds, kLongestTimeoutSeconds) * 1000.0)));
     if (def.method == WebMethod::Post) {
         options.Set(CURLOPT_POST, 1L);
         options.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(def.body.size()));
