@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Fft.h"
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyBands.h"
 #include "engine/core/Log.h"
 
 namespace engine {

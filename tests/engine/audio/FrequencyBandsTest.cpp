@@ -1,5 +1,5 @@
 // Our FFT against the plain DFT, and the spectrum that voices report of what they played.
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyBands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Window, transform and scale. The scale divides by the window's coherent gain so band levels are
 // amplitudes rather than sums that grow with the window length.
-#include "engine/audio/Spectrum.h"
+#include "engine/audio/FrequencyBands.h"
 
 #include <cassert>
 #include <cmath>
