@@ -132,8 +132,9 @@ std::optional<int> ParseCommand(std::string_view digits) {
     return value;
 }
 
-template <class Row>
-const std::string& Column(const Row& row, const LanguageColumns<Row>& columns, int language) {
+// Columns is the row type or the base that holds the columns.
+template <class Row, class Columns>
+const std::string& Column(const Row& row, const LanguageColumns<Columns>& columns, int language) {
     return row.*columns[static_cast<size_t>(language)];
 }
 

@@ -83,21 +83,19 @@ struct EquipNameSheetParam {
     }
 };
 
-struct Item_SkillSheetParam {
-    int ListNum = 0;
-    std::string Memo, Text_JP_Title, Text_JP, Text_EN_Title, Text_EN, Text_CN_Title, Text_CN, Text_TC_Title,
+// The title and text columns, in the same names, of the item-and-skill and soul-pod tables.
+struct TitledTexts {
+    std::string Text_JP_Title, Text_JP, Text_EN_Title, Text_EN, Text_CN_Title, Text_CN, Text_TC_Title,
         Text_TC, Text_KR_Title, Text_KR;
 
-    using P = Item_SkillSheetParam;
+    using P = TitledTexts;
     static constexpr LanguageColumns<P> kTitle = {&P::Text_JP_Title, &P::Text_EN_Title, &P::Text_CN_Title,
                                                   &P::Text_TC_Title, &P::Text_KR_Title};
     static constexpr LanguageColumns<P> kText = {&P::Text_JP, &P::Text_EN, &P::Text_CN, &P::Text_TC,
                                                  &P::Text_KR};
 
     template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("ListNum", self.ListNum);
-        visit("Memo", self.Memo);
+    static void TextFields(Self& self, Visit& visit) {
         visit("Text_JP_Title", self.Text_JP_Title);
         visit("Text_JP", self.Text_JP);
         visit("Text_EN_Title", self.Text_EN_Title);
@@ -111,20 +109,24 @@ struct Item_SkillSheetParam {
     }
 };
 
-struct SoulPodSheetParam {
+struct Item_SkillSheetParam : TitledTexts {
+    int ListNum = 0;
+    std::string Memo;
+
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit& visit) {
+        visit("ListNum", self.ListNum);
+        visit("Memo", self.Memo);
+        TextFields(self, visit);
+    }
+};
+
+struct SoulPodSheetParam : TitledTexts {
     int EventID = 0;
     std::string Frag;
     int NextEventID_0 = 0;
     int ItemEventID = 0;
     int SpriteID = 0;
-    std::string Text_JP_Title, Text_JP, Text_EN_Title, Text_EN, Text_CN_Title, Text_CN, Text_TC_Title,
-        Text_TC, Text_KR_Title, Text_KR;
-
-    using P = SoulPodSheetParam;
-    static constexpr LanguageColumns<P> kTitle = {&P::Text_JP_Title, &P::Text_EN_Title, &P::Text_CN_Title,
-                                                  &P::Text_TC_Title, &P::Text_KR_Title};
-    static constexpr LanguageColumns<P> kText = {&P::Text_JP, &P::Text_EN, &P::Text_CN, &P::Text_TC,
-                                                 &P::Text_KR};
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit) {
@@ -133,16 +135,7 @@ struct SoulPodSheetParam {
         visit("NextEventID_0", self.NextEventID_0);
         visit("ItemEventID", self.ItemEventID);
         visit("SpriteID", self.SpriteID);
-        visit("Text_JP_Title", self.Text_JP_Title);
-        visit("Text_JP", self.Text_JP);
-        visit("Text_EN_Title", self.Text_EN_Title);
-        visit("Text_EN", self.Text_EN);
-        visit("Text_CN_Title", self.Text_CN_Title);
-        visit("Text_CN", self.Text_CN);
-        visit("Text_TC_Title", self.Text_TC_Title);
-        visit("Text_TC", self.Text_TC);
-        visit("Text_KR_Title", self.Text_KR_Title);
-        visit("Text_KR", self.Text_KR);
+        TextFields(self, visit);
     }
 };
 

@@ -39,7 +39,7 @@ TextSheet<Row> FixtureSheet(int lastTextID, const Columns&... columns) {
     for (int id = 2; id <= lastTextID; ++id) {
         Row row;
         int group = 0;
-        auto fill = [&](const LanguageColumns<Row>& family) {
+        auto fill = [&](const auto& family) {
             for (int language = 0; language < kTextLanguageCount; ++language) {
                 row.*family[static_cast<size_t>(language)] = FixtureText(group, language, id);
             }
