@@ -2,6 +2,7 @@
 #include "engine/io/JsonObjectFile.h"
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/BoundedJson.h"
 #include "engine/io/Crypto.h"
 #include "engine/io/SaveSettings.h"
 
@@ -67,11 +68,8 @@ IoResult<std::string> SerializeJsonObject(const nlohmann::json& object) {
 }
 
 IoResult<nlohmann::json> ParseJsonObject(std::string_view text) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) {
-        return IoStatus::Failure("not valid JSON");
-    }
-    if (!parsed.is_object()) {
+    IoResult<nlohmann::json> parsed = ParseBoundedJson(text);
+    if (parsed && !parsed.Value().is_object()) {
         return IoStatus::Failure("not a JSON object");
     }
     return parsed;

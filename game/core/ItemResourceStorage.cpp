@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/io/BoundedJson.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/core/RecordJson.h"
@@ -118,7 +119,8 @@ void ItemResourceStorage::Awake() {
 
 bool ItemResourceStorage::LoadCatalogue() {
     std::shared_ptr<const TextAsset> file = Resources::Load<TextAsset>(kContentPath);
-    json catalogue = file ? json::parse(file->text, nullptr, false) : json();
+    IoResult<json> parsed = file ? ParseBoundedJson(file->text) : IoStatus::Failure("missing");
+    json catalogue = parsed ? std::move(parsed.Value()) : json();
     if (!catalogue.is_object()) {
         Log::Error(std::string("ItemResourceStorage: ") + kContentPath +
                    (file ? " is not a catalogue" : " is missing") + " under the content folder " +

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/io/BoundedJson.h"
 #include "game/core/RecordJson.h"
 
 namespace game {
@@ -52,11 +53,12 @@ typename Sheet::Sheet ReadSheet(const nlohmann::json& stored, const std::string&
 template <class Sheet>
 std::optional<Sheet> ParseTextSheet(std::string_view json, std::string_view source) {
     std::string where(source);
-    nlohmann::json stored = nlohmann::json::parse(json, nullptr, false);
-    if (stored.is_discarded() || !stored.is_object()) {
-        engine::Log::Error(where + ": not a text table");
+    engine::IoResult<nlohmann::json> parsed = engine::ParseBoundedJson(json);
+    if (!parsed || !parsed.Value().is_object()) {
+        engine::Log::Error(where + ": not a text table" + (parsed ? "" : " (" + parsed.Error() + ")"));
         return std::nullopt;
     }
+    const nlohmann::json& stored = parsed.Value();
     auto sheets = stored.find("sheets");
     if (sheets == stored.end() || !sheets->is_array()) {
         engine::Log::Error(where + ": no sheet list");

@@ -1,0 +1,73 @@
+#include "engine/io/BoundedJson.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Crypto.h"
+#include "tests/engine/io/TempDataFolder.h"
+
+namespace engine {
+namespace {
+
+std::string NestedArrays(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+// An object whose one key holds arrays nested to the given total depth, the shape a planted save takes.
+std::string NestedSave(int depth) {
+    return "{\"ConfigData\":" + NestedArrays(depth - 1) + "}";
+}
+
+struct DepthCase {
+    const char* name;
+    std::string text;
+    bool isAccepted;
+};
+
+class BoundedJsonDepthTest : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(BoundedJsonDepthTest, RefusesOnlyWhatNestsPastTheBound) {
+    IoResult<nlohmann::json> parsed = ParseBoundedJson(GetParam().text);
+    EXPECT_EQ(parsed.IsOk(), GetParam().isAccepted) << parsed.Error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, BoundedJsonDepthTest,
+    ::testing::Values(
+        DepthCase{"Scalar", "12", true}, DepthCase{"AtTheBound", NestedArrays(64), true},
+        DepthCase{"OnePastTheBound", NestedArrays(65), false},
+        DepthCase{"ObjectsAtTheBound", NestedSave(64), true},
+        DepthCase{"ObjectsOnePastTheBound", NestedSave(65), false},
+        DepthCase{"BracketsInsideStringsDoNotNest", "[\"" + NestedArrays(100) + "\"]", true},
+        DepthCase{"EscapedQuoteKeepsTheStringOpen", "[\"\\\"" + NestedArrays(100) + "\"]", true},
+        DepthCase{"EscapedBackslashEndsBeforeTheQuote", "[\"\\\\\"," + NestedArrays(65) + "]", false},
+        DepthCase{"SiblingsDoNotAddUp", "[" + NestedArrays(63) + "," + NestedArrays(63) + "]", true},
+        DepthCase{"Malformed", "{\"a\":", false}, DepthCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+
+TEST(BoundedJsonTest, TooDeepSaysWhy) {
+    IoResult<nlohmann::json> parsed = ParseBoundedJson(NestedArrays(50000));
+    ASSERT_FALSE(parsed);
+    EXPECT_NE(parsed.Error().find("deeper than 64"), std::string::npos) << parsed.Error();
+}
+
+// A deep file that authenticates must be set aside like any damaged one, or every start reads it again.
+TEST(BoundedJsonTest, DeeplyNestedSealedSaveIsMovedAsideAndReadsAsEmpty) {
+    TempDataFolder data;
+    std::filesystem::path savePath = data.Path() / "OL_Data.es3";
+    std::string planted = SealText(NestedSave(50000), SaveSettings::Password()).Value();
+    WriteFileBytes(savePath, planted);
+    LogCapture warnings(LogLevel::Warning);
+
+    SaveFile save;
+    EXPECT_FALSE(save.HasKey("ConfigData"));
+    EXPECT_EQ(ReadFileBytes(data.Path() / "OL_Data.es3.corrupt-1"), planted);
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_NE(warnings.Lines()[0].text.find("deeper than 64"), std::string::npos);
+    ASSERT_TRUE(save.Save("ConfigData", {{"volume", 3}}));
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json({{"volume", 3}}));
+}
+
+}  // namespace
+}  // namespace engine
