@@ -1,10 +1,11 @@
 // Iterative Cooley-Tukey: bit-reversal permutation, then butterflies of growing span.
 #include "engine/audio/Fft.h"
 
-#include <cassert>
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ void BitReversePermute(std::span<std::complex<double>> values) {
 }  // namespace
 
 void ForwardFft(std::span<std::complex<double>> values) {
-    assert(IsPowerOfTwo(values.size()));
+    SELKA_ASSERT(IsPowerOfTwo(values.size()), "the transform length is a power of two");
     BitReversePermute(values);
     const size_t size = values.size();
     for (size_t span = 2; span <= size; span <<= 1) {

@@ -2,7 +2,6 @@
 // amplitudes rather than sums that grow with the window length.
 #include "engine/audio/FrequencyBands.h"
 
-#include <cassert>
 #include <cmath>
 #include <complex>
 #include <map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/Fft.h"
+#include "engine/core/Assert.h"
 
 namespace engine {
 
@@ -47,7 +47,8 @@ const Window& WindowOfLength(size_t length) {
 
 void ComputeSpectrum(std::span<const float> samples, std::span<float> bands) {
     const size_t length = 2 * bands.size();
-    assert(IsPowerOfTwo(bands.size()) && samples.size() >= length);
+    SELKA_ASSERT(IsPowerOfTwo(bands.size()) && samples.size() >= length,
+                 "the band count is a power of two and the window fits the samples");
     const std::span<const float> latest = samples.last(length);
     const Window& weighting = WindowOfLength(length);
     std::vector<std::complex<double>> values(length);

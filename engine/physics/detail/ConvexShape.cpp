@@ -2,8 +2,8 @@
 #include "engine/physics/detail/ConvexShape.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/Assert.h"
 #include "engine/math/Mathf.h"
 
 namespace engine::detail {
@@ -37,7 +37,8 @@ ConvexShape BoxShape(Vector2 center, Vector2 size, float angleDegrees) {
 }
 
 ConvexShape PolygonShape(std::span<const Vector2> corners) {
-    assert(corners.size() <= ConvexShape::kMaxVertices);
+    SELKA_ASSERT(corners.size() <= ConvexShape::kMaxVertices,
+                 "a convex piece has at most kMaxVertices corners");
     ConvexShape shape;
     shape.count = static_cast<int>(corners.size());
     std::copy(corners.begin(), corners.end(), shape.vertices.begin());
