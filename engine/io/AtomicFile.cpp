@@ -1,20 +1,26 @@
-// POSIX calls are used directly: the standard streams can neither fsync nor rename without replacing.
+// Every call goes through the system-call layer: the standard streams can neither fsync nor create
+// exclusively, and tests must see the calls themselves. A writer only ever removes a temporary file
+// it created, so a name taken by someone else (another writer's file, a planted link) stays untouched.
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/io/SystemCalls.h"
 
 namespace engine {
 namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// O_EXCL never opens an existing name, a link included; O_NOFOLLOW says so once more.
+constexpr int kCreateExclusively = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+constexpr std::string_view kTemporaryMarker = ".tmp-";
 
 AtomicWriteFaultHook& FaultHook() {
     static AtomicWriteFaultHook hook;
@@ -25,8 +31,8 @@ InjectedFault FaultAt(AtomicWriteStep step) {
     return FaultHook() ? FaultHook()(step) : InjectedFault::None;
 }
 
-std::string SystemError(std::string_view what, const std::filesystem::path& file, int error) {
-    return std::string(what) + " " + file.string() + ": " + std::strerror(error);
+std::string SymbolicLinkError(std::string_view what, const std::filesystem::path& file) {
+    return std::string(what) + " " + file.string() + ": it is a symbolic link";
 }
 
 class FileDescriptor {
@@ -46,7 +52,7 @@ public:
     bool Close() {
         int closing = fd;
         fd = -1;
-        return closing < 0 || close(closing) == 0;
+        return closing < 0 || CurrentSystemCalls().Close(closing) == 0;
     }
 
 private:
@@ -66,7 +72,7 @@ InjectedFault RunStep(AtomicWriteStep step, Step&& run) {
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t written = write(fd, bytes.data(), bytes.size());
+        ssize_t written = CurrentSystemCalls().Write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -80,59 +86,90 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool SyncFolderOf(const std::filesystem::path& file) {
     std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return descriptor.IsOpen() && fsync(descriptor.Get()) == 0;
+    FileDescriptor descriptor(
+        CurrentSystemCalls().OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    return descriptor.IsOpen() && CurrentSystemCalls().Sync(descriptor.Get()) == 0;
 }
 
-std::filesystem::path TemporaryNameFor(const std::filesystem::path& file) {
+// The process id keeps writers of different processes apart, the counter the writes of one process.
+std::filesystem::path UniqueTemporaryNameFor(const std::filesystem::path& file) {
+    static unsigned long long writeCount = 0;
     std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    temporary +=
+        std::string(kTemporaryMarker) + std::to_string(getpid()) + "-" + std::to_string(++writeCount);
     return temporary;
+}
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// Replacing a link would leave the save outside the folder's control, so a link is refused, not replaced.
+IoStatus RefuseSymbolicLink(const std::filesystem::path& file) {
+    struct stat status {};
+    if (CurrentSystemCalls().StatAt(AT_FDCWD, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return errno == ENOENT ? IoStatus::Ok()
+                               : IoStatus::Failure(SystemCallError("cannot replace", file, errno));
+    }
+    return S_ISLNK(status.st_mode) ? IoStatus::Failure(SymbolicLinkError("cannot replace", file))
+                                   : IoStatus::Ok();
+}
+
+void RemoveOwnTemporary(const std::filesystem::path& temporary) {
+    CurrentSystemCalls().UnlinkAt(AT_FDCWD, temporary.c_str(), 0);
 }
 
 // Writes the temporary file completely and durably; the descriptor is closed on return.
 IoStatus WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
     FileDescriptor descriptor(-1);
     InjectedFault fault = RunStep(AtomicWriteStep::CreateTemporary, [&] {
-        descriptor.Reset(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly));
-        return descriptor.IsOpen() && fchmod(descriptor.Get(), kOwnerOnly) == 0;
+        descriptor.Reset(
+            CurrentSystemCalls().OpenAt(AT_FDCWD, temporary.c_str(), kCreateExclusively, kOwnerOnly));
+        // The mode given to open is narrowed by the umask; owner-only must hold whatever the umask.
+        return descriptor.IsOpen() && CurrentSystemCalls().ChangeMode(descriptor.Get(), kOwnerOnly) == 0;
     });
+    bool isCreated = descriptor.IsOpen();
     if (fault == InjectedFault::None) {
         fault = RunStep(AtomicWriteStep::Write, [&] { return WriteAll(descriptor.Get(), bytes); });
     }
     if (fault == InjectedFault::None) {
-        fault = RunStep(AtomicWriteStep::Flush,
-                        [&] { return fsync(descriptor.Get()) == 0 && descriptor.Close(); });
+        fault = RunStep(AtomicWriteStep::Flush, [&] {
+            return CurrentSystemCalls().Sync(descriptor.Get()) == 0 && descriptor.Close();
+        });
     }
     if (fault == InjectedFault::None) {
         return IoStatus::Ok();
     }
     int error = errno;
-    if (fault == InjectedFault::Fail) {
-        unlink(temporary.c_str());
+    if (fault == InjectedFault::Fail && isCreated) {
+        RemoveOwnTemporary(temporary);
     }
-    return IoStatus::Failure(SystemError("cannot write", temporary, error));
+    return IoStatus::Failure(SystemCallError("cannot write", temporary, error));
 }
 
 }  // namespace
 
 IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& file) {
-    FileDescriptor descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor descriptor(
+        CurrentSystemCalls().OpenAt(AT_FDCWD, file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
     if (!descriptor.IsOpen()) {
         if (errno == ENOENT) {
             return std::optional<std::string>();
         }
-        return IoStatus::Failure(SystemError("cannot open", file, errno));
+        // O_NOFOLLOW answers a link as the last component with ELOOP.
+        return IoStatus::Failure(errno == ELOOP ? SymbolicLinkError("cannot read", file)
+                                                : SystemCallError("cannot open", file, errno));
     }
     std::string contents;
     char buffer[16384];
     for (;;) {
-        ssize_t count = read(descriptor.Get(), buffer, sizeof buffer);
+        ssize_t count = CurrentSystemCalls().Read(descriptor.Get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count < 0) {
-            return IoStatus::Failure(SystemError("cannot read", file, errno));
+            return IoStatus::Failure(SystemCallError("cannot read", file, errno));
         }
         if (count == 0) {
             return std::optional<std::string>(std::move(contents));
@@ -142,25 +179,41 @@ IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& 
 }
 
 IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary = TemporaryNameFor(file);
+    IoStatus replaceable = RefuseSymbolicLink(file);
+    if (!replaceable) {
+        return replaceable;
+    }
+    std::filesystem::path temporary = UniqueTemporaryNameFor(file);
     IoStatus written = WriteTemporary(temporary, bytes);
     if (!written) {
         return written;
     }
-    InjectedFault fault =
-        RunStep(AtomicWriteStep::Rename, [&] { return std::rename(temporary.c_str(), file.c_str()) == 0; });
+    InjectedFault fault = RunStep(AtomicWriteStep::Rename, [&] {
+        return CurrentSystemCalls().RenameAt(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), 0) == 0;
+    });
     if (fault != InjectedFault::None) {
         int error = errno;
         if (fault == InjectedFault::Fail) {
-            unlink(temporary.c_str());
+            RemoveOwnTemporary(temporary);
         }
-        return IoStatus::Failure(SystemError("cannot replace", file, error));
+        return IoStatus::Failure(SystemCallError("cannot replace", file, error));
     }
     // The new file is in place; without this the rename itself could still be lost on power failure.
     if (RunStep(AtomicWriteStep::SyncFolder, [&] { return SyncFolderOf(file); }) != InjectedFault::None) {
-        return IoStatus::Failure(SystemError("cannot make durable the folder of", file, errno));
+        return IoStatus::Failure(SystemCallError("cannot make durable the folder of", file, errno));
     }
     return IoStatus::Ok();
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    std::size_t marker = name.rfind(kTemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0) {
+        return false;
+    }
+    std::string_view numbers = name.substr(marker + kTemporaryMarker.size());
+    std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && IsDigits(numbers.substr(0, dash)) &&
+           IsDigits(numbers.substr(dash + 1));
 }
 
 IoStatus SetAsideUnreadableFile(const std::filesystem::path& file, std::string_view reason) {
@@ -168,7 +221,8 @@ IoStatus SetAsideUnreadableFile(const std::filesystem::path& file, std::string_v
         std::filesystem::path asideName = file;
         asideName += ".corrupt-" + std::to_string(number);
         // RENAME_NOREPLACE refuses an existing name, so an earlier file set aside is never lost.
-        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, asideName.c_str(), RENAME_NOREPLACE) == 0) {
+        if (CurrentSystemCalls().RenameAt(AT_FDCWD, file.c_str(), AT_FDCWD, asideName.c_str(),
+                                          RENAME_NOREPLACE) == 0) {
             // Best effort: should the move be lost in a crash, the next start simply sets the file aside
             // again.
             SyncFolderOf(file);
@@ -177,7 +231,7 @@ IoStatus SetAsideUnreadableFile(const std::filesystem::path& file, std::string_v
             return IoStatus::Ok();
         }
         if (errno != EEXIST) {
-            std::string failure = SystemError("cannot move aside unreadable file", file, errno);
+            std::string failure = SystemCallError("cannot move aside unreadable file", file, errno);
             Log::Error(failure + " (" + std::string(reason) + ")");
             return IoStatus::Failure(failure);
         }

@@ -1,6 +1,7 @@
 // Whole-file reads, crash-safe replacement and setting unreadable files aside. A replaced file is
-// always either the old one or the new one: the new bytes go to a temporary file in the same folder,
-// are flushed to the device and only then renamed over the old name, and the rename is made durable.
+// always either the old one or the new one: the new bytes go to a temporary file of its own in the same
+// folder, are flushed to the device and only then renamed over the old name, and the rename is made
+// durable. No call follows a symbolic link at the file's own name.
 #pragma once
 
 #include <filesystem>
@@ -13,11 +14,17 @@
 
 namespace engine {
 
-// The contents, or no value when the file does not exist.
+// The contents, or no value when the file does not exist. A symbolic link is a read failure, whatever
+// it points to.
 IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& file);
 
-// Replaces file with bytes; the file is readable and writable by its owner only.
+// Replaces file with bytes; the file is readable and writable by its owner only. A file that is a
+// symbolic link is refused and nothing is written. Each call writes to a temporary file no other
+// writer uses ("name.tmp-<process id>-<write number>"), created exclusively.
 IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether name is that of such a temporary file: one that outlives its write was left by a crash.
+bool IsTemporaryFileName(std::string_view name);
 
 // Moves an unreadable file to a fresh name beside it ("name.corrupt-1", "-2", ...), never over an
 // earlier one, and logs why at warning level. The caller then treats the file as absent.

@@ -44,7 +44,7 @@ IoResult<nlohmann::json> ParseBoundedJson(std::string_view text) {
     }
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         return IoStatus::Failure(std::string("not valid JSON: ") + error.what());
     }
 }

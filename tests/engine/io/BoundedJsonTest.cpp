@@ -19,32 +19,33 @@ std::string NestedSave(int depth) {
     return "{\"ConfigData\":" + NestedArrays(depth - 1) + "}";
 }
 
-struct DepthCase {
+struct ParseCase {
     const char* name;
     std::string text;
     bool isAccepted;
 };
 
-class BoundedJsonDepthTest : public ::testing::TestWithParam<DepthCase> {};
+class BoundedJsonParseTest : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(BoundedJsonDepthTest, RefusesOnlyWhatNestsPastTheBound) {
+TEST_P(BoundedJsonParseTest, RefusesBadTextAndOnlyWhatNestsPastTheBound) {
     IoResult<nlohmann::json> parsed = ParseBoundedJson(GetParam().text);
     EXPECT_EQ(parsed.IsOk(), GetParam().isAccepted) << parsed.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Depths, BoundedJsonDepthTest,
+    Depths, BoundedJsonParseTest,
     ::testing::Values(
-        DepthCase{"Scalar", "12", true}, DepthCase{"AtTheBound", NestedArrays(64), true},
-        DepthCase{"OnePastTheBound", NestedArrays(65), false},
-        DepthCase{"ObjectsAtTheBound", NestedSave(64), true},
-        DepthCase{"ObjectsOnePastTheBound", NestedSave(65), false},
-        DepthCase{"BracketsInsideStringsDoNotNest", "[\"" + NestedArrays(100) + "\"]", true},
-        DepthCase{"EscapedQuoteKeepsTheStringOpen", "[\"\\\"" + NestedArrays(100) + "\"]", true},
-        DepthCase{"EscapedBackslashEndsBeforeTheQuote", "[\"\\\\\"," + NestedArrays(65) + "]", false},
-        DepthCase{"SiblingsDoNotAddUp", "[" + NestedArrays(63) + "," + NestedArrays(63) + "]", true},
-        DepthCase{"Malformed", "{\"a\":", false}, DepthCase{"Empty", "", false}),
-    [](const ::testing::TestParamInfo<DepthCase>& info) { return std::string(info.param.name); });
+        ParseCase{"Scalar", "12", true}, ParseCase{"AtTheBound", NestedArrays(64), true},
+        ParseCase{"OnePastTheBound", NestedArrays(65), false},
+        ParseCase{"ObjectsAtTheBound", NestedSave(64), true},
+        ParseCase{"ObjectsOnePastTheBound", NestedSave(65), false},
+        ParseCase{"BracketsInsideStringsDoNotNest", "[\"" + NestedArrays(100) + "\"]", true},
+        ParseCase{"EscapedQuoteKeepsTheStringOpen", "[\"\\\"" + NestedArrays(100) + "\"]", true},
+        ParseCase{"EscapedBackslashEndsBeforeTheQuote", "[\"\\\\\"," + NestedArrays(65) + "]", false},
+        ParseCase{"SiblingsDoNotAddUp", "[" + NestedArrays(63) + "," + NestedArrays(63) + "]", true},
+        ParseCase{"Malformed", "{\"a\":", false}, ParseCase{"NumberBeyondDouble", "[1e400]", false},
+        ParseCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 TEST(BoundedJsonTest, TooDeepSaysWhy) {
     IoResult<nlohmann::json> parsed = ParseBoundedJson(NestedArrays(50000));

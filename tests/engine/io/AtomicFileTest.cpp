@@ -1,0 +1,272 @@
+#include "engine/io/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/SystemCalls.h"
+#include "tests/engine/io/FolderNames.h"
+#include "tests/engine/io/TempDataFolder.h"
+
+namespace engine {
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    std::filesystem::path Target() const { return data.Path() / "OL_Data.es3"; }
+    // A file beside the data files that no write of the target may ever touch.
+    std::filesystem::path Victim() const { return data.Path() / "elsewhere" / "victim"; }
+
+    void SetUp() override {
+        std::filesystem::create_directory(Victim().parent_path());
+        WriteFileBytes(Victim(), "victim");
+    }
+
+    TempDataFolder data;
+};
+
+// Forwards every call and writes down those a write makes, naming each descriptor after what it opened.
+class CallRecorder : public SystemCalls {
+public:
+    explicit CallRecorder(std::filesystem::path target) : target(std::move(target)) {}
+
+    int OpenAt(int folder, const char* path, int flags, mode_t mode) override {
+        int fd = SystemCalls::OpenAt(folder, path, flags, mode);
+        constexpr int kExclusive = O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+        bool isExclusive = (flags & kExclusive) == kExclusive && (flags & O_TRUNC) == 0 && mode == 0600;
+        opened[fd] = NameOf(path);
+        calls.push_back((isExclusive ? "create-exclusive " : "open ") + opened[fd]);
+        return fd;
+    }
+    ssize_t Write(int fd, const void* bytes, std::size_t size) override {
+        calls.push_back("write " + opened[fd]);
+        written.append(static_cast<const char*>(bytes), size);
+        return SystemCalls::Write(fd, bytes, size);
+    }
+    int ChangeMode(int fd, mode_t mode) override {
+        calls.push_back("chmod " + opened[fd] + (mode == 0600 ? " 0600" : " other"));
+        return SystemCalls::ChangeMode(fd, mode);
+    }
+    int Sync(int fd) override {
+        calls.push_back("fsync " + opened[fd]);
+        return SystemCalls::Sync(fd);
+    }
+    int Close(int fd) override {
+        calls.push_back("close " + opened[fd]);
+        return SystemCalls::Close(fd);
+    }
+    int RenameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) override {
+        calls.push_back("rename " + NameOf(from) + " over " + NameOf(to));
+        return SystemCalls::RenameAt(fromFolder, from, toFolder, to, flags);
+    }
+    int StatAt(int folder, const char* path, struct stat* status, int flags) override {
+        calls.push_back(std::string(flags & AT_SYMLINK_NOFOLLOW ? "lstat " : "stat ") + NameOf(path));
+        return SystemCalls::StatAt(folder, path, status, flags);
+    }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> temporaryNames;
+    std::string written;
+
+private:
+    // A temporary file must carry this process's id; any other name is recorded as it is.
+    std::string NameOf(const std::filesystem::path& path) {
+        std::string ownPrefix = target.filename().string() + ".tmp-" + std::to_string(getpid()) + "-";
+        std::string name = path.filename().string();
+        if (path == target.parent_path()) {
+            return "folder";
+        }
+        if (path == target) {
+            return "target";
+        }
+        if (path.parent_path() == target.parent_path() && name.rfind(ownPrefix, 0) == 0 &&
+            IsTemporaryFileName(name)) {
+            if (std::find(temporaryNames.begin(), temporaryNames.end(), name) == temporaryNames.end()) {
+                temporaryNames.push_back(name);
+            }
+            return "temporary";
+        }
+        return path.string();
+    }
+
+    std::filesystem::path target;
+    std::map<int, std::string> opened;
+};
+
+TEST_F(AtomicFileTest, AWriteIsFlushedOnItsOwnDescriptorBeforeTheRenameAndTheFolderAfterIt) {
+    CallRecorder recorder(Target());
+    {
+        SystemCallsOverride recording(recorder);
+        ASSERT_TRUE(ReplaceFileAtomically(Target(), "new contents"));
+    }
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{
+                                  "lstat target",
+                                  "create-exclusive temporary",
+                                  "chmod temporary 0600",
+                                  "write temporary",
+                                  "fsync temporary",
+                                  "close temporary",
+                                  "rename temporary over target",
+                                  "open folder",
+                                  "fsync folder",
+                                  "close folder",
+                              }));
+    EXPECT_EQ(recorder.written, "new contents");
+    EXPECT_EQ(ReadFileBytes(Target()), "new contents");
+}
+
+TEST_F(AtomicFileTest, EveryWriteHasATemporaryFileOfItsOwn) {
+    CallRecorder recorder(Target());
+    {
+        SystemCallsOverride recording(recorder);
+        ASSERT_TRUE(ReplaceFileAtomically(Target(), "first"));
+        ASSERT_TRUE(ReplaceFileAtomically(Target(), "second"));
+    }
+    EXPECT_EQ(recorder.temporaryNames.size(), 2u);
+    EXPECT_EQ(NamesIn(data.Path()), (std::set<std::string>{"OL_Data.es3", "elsewhere"}));
+}
+
+// Two processes write the same file at once, as two runs on one data folder would; each checks after
+// every write that the file is whole: one writer's letter throughout, at a length that writer used.
+TEST_F(AtomicFileTest, ConcurrentWritersNeverTearTheFileNorFailEachOther) {
+    constexpr int kWrites = 150;
+    auto sizeOf = [](int write) { return static_cast<std::size_t>(1 + write * 7919 % 40000); };
+    auto isWhole = [&](const std::string& contents) {
+        for (int write = 0; write < kWrites; ++write) {
+            if (contents.size() == sizeOf(write) &&
+                contents.find_first_not_of(contents.front()) == std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto writeAll = [&](char letter) {
+        int faults = 0;
+        for (int write = 0; write < kWrites; ++write) {
+            faults += ReplaceFileAtomically(Target(), std::string(sizeOf(write), letter)) ? 0 : 1;
+            IoResult<std::optional<std::string>> contents = ReadWholeFile(Target());
+            faults += contents && contents.Value() && isWhole(*contents.Value()) ? 0 : 1;
+        }
+        return faults;
+    };
+    int start[2];
+    ASSERT_EQ(pipe(start), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char go = 0;
+        _exit(read(start[0], &go, 1) == 1 ? std::min(writeAll('c'), 100) : 101);
+    }
+    ASSERT_EQ(write(start[1], "g", 1), 1);
+    int parentFaults = writeAll('p');
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    close(start[0]);
+    close(start[1]);
+
+    EXPECT_EQ(parentFaults, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "faults in the other writer";
+    EXPECT_EQ(NamesIn(data.Path()), (std::set<std::string>{"OL_Data.es3", "elsewhere"}));
+}
+
+TEST_F(AtomicFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    for (AtomicWriteStep failing : {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
+                                    AtomicWriteStep::Flush, AtomicWriteStep::Rename}) {
+        SCOPED_TRACE(static_cast<int>(failing));
+        ASSERT_TRUE(ReplaceFileAtomically(Target(), "old"));
+        SetAtomicWriteFaultHook([failing](AtomicWriteStep step) {
+            return step == failing ? InjectedFault::Fail : InjectedFault::None;
+        });
+        EXPECT_FALSE(ReplaceFileAtomically(Target(), "new"));
+        SetAtomicWriteFaultHook({});
+        EXPECT_EQ(ReadFileBytes(Target()), "old");
+        EXPECT_EQ(NamesIn(data.Path()), (std::set<std::string>{"OL_Data.es3", "elsewhere"}));
+    }
+}
+
+TEST_F(AtomicFileTest, ATargetThatIsALinkIsRefusedAndNothingIsWritten) {
+    std::filesystem::create_symlink(Victim(), Target());
+    IoStatus replaced = ReplaceFileAtomically(Target(), "new");
+    EXPECT_FALSE(replaced);
+    EXPECT_NE(replaced.Error().find(Target().string()), std::string::npos) << replaced.Error();
+    EXPECT_NE(replaced.Error().find("symbolic link"), std::string::npos) << replaced.Error();
+    EXPECT_TRUE(std::filesystem::is_symlink(Target()));
+    EXPECT_EQ(ReadFileBytes(Victim()), "victim");
+    EXPECT_EQ(NamesIn(data.Path()), (std::set<std::string>{"OL_Data.es3", "elsewhere"}));
+}
+
+// Another writer's leftover or a planted link may already hold the temporary name when it is opened.
+class PlantingOnOpen : public SystemCalls {
+public:
+    explicit PlantingOnOpen(std::function<void(const std::filesystem::path&)> plant)
+        : plant(std::move(plant)) {}
+
+    int OpenAt(int folder, const char* path, int flags, mode_t mode) override {
+        if ((flags & O_CREAT) != 0) {
+            plant(path);
+            planted = path;
+        }
+        return SystemCalls::OpenAt(folder, path, flags, mode);
+    }
+
+    std::function<void(const std::filesystem::path&)> plant;
+    std::filesystem::path planted;
+};
+
+TEST_F(AtomicFileTest, ATemporaryNameThatIsTakenIsNeitherFollowedNorTruncatedNorRemoved) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::function<bool(const std::filesystem::path&)> isUntouched;
+    };
+    const Case cases[] = {
+        {"link to another file", [&](const auto& name) { std::filesystem::create_symlink(Victim(), name); },
+         [](const auto& name) { return std::filesystem::is_symlink(name); }},
+        {"file of another writer", [](const auto& name) { WriteFileBytes(name, "another writer's"); },
+         [](const auto& name) { return ReadFileBytes(name) == "another writer's"; }},
+    };
+    for (const Case& taken : cases) {
+        SCOPED_TRACE(taken.name);
+        ASSERT_TRUE(ReplaceFileAtomically(Target(), "old"));
+        PlantingOnOpen planting(taken.plant);
+        IoStatus replaced = IoStatus::Ok();
+        {
+            SystemCallsOverride planter(planting);
+            replaced = ReplaceFileAtomically(Target(), "new");
+        }
+        EXPECT_FALSE(replaced);
+        EXPECT_NE(replaced.Error().find(planting.planted.string()), std::string::npos) << replaced.Error();
+        EXPECT_TRUE(taken.isUntouched(planting.planted));
+        EXPECT_EQ(ReadFileBytes(Victim()), "victim");
+        EXPECT_EQ(ReadFileBytes(Target()), "old");
+        std::filesystem::remove(planting.planted);
+    }
+}
+
+TEST_F(AtomicFileTest, ReadingThroughALinkFailsAsAReadErrorWhereverItPoints) {
+    struct Case {
+        const char* name;
+        std::filesystem::path pointsTo;
+    };
+    const Case cases[] = {{"to a file", Victim()}, {"to nothing", data.Path() / "missing"}};
+    for (const Case& link : cases) {
+        SCOPED_TRACE(link.name);
+        std::filesystem::create_symlink(link.pointsTo, Target());
+        IoResult<std::optional<std::string>> read = ReadWholeFile(Target());
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.Error().find(Target().string()), std::string::npos) << read.Error();
+        EXPECT_NE(read.Error().find("symbolic link"), std::string::npos) << read.Error();
+        std::filesystem::remove(Target());
+    }
+}
+
+}  // namespace
+}  // namespace engine
