@@ -15,6 +15,7 @@ class WebRequestManager;
 
 enum class WebMethod { Get, Post };
 
+// Sent only when the name is an HTTP token and the value holds no control character but horizontal tab.
 struct WebHeader {
     std::string name;
     std::string value;
@@ -30,7 +31,7 @@ std::string EncodeForm(const std::vector<WebFormField>& fields);
 
 struct WebRequestDef {
     WebMethod method = WebMethod::Get;
-    std::string url;  // http:// or https:// only
+    std::string url;  // http:// or https:// only, in any case
     std::vector<WebHeader> headers;
     std::string body;           // POST only, sent byte for byte
     std::string contentType;    // Content-Type of the body; empty sends none
@@ -45,7 +46,7 @@ struct WebRequestDef {
 enum class WebOutcome {
     Pending,          // not finished yet
     Success,          // an HTTP answer arrived, whatever its status
-    TransportFailed,  // no answer: refused, unresolved, TLS refused, connection lost
+    TransportFailed,  // no usable answer: refused, unresolved, TLS refused, connection lost, over a limit
     TimedOut,         // no complete answer within the time-out
     Aborted,          // stopped by the caller or by the manager's destruction
     InvalidRequest,   // refused before sending: bad URL, header or time-out

@@ -7,7 +7,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -39,24 +41,78 @@ bool HasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+// URL schemes ignore case.
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char fromPrefix, char fromText) {
+               return std::tolower(static_cast<unsigned char>(fromPrefix)) ==
+                      std::tolower(static_cast<unsigned char>(fromText));
+           });
 }
 
-// Empty when the description can be sent; otherwise why not. Line breaks would let outside text add headers.
+// The token characters of HTTP field names, spelled out in ASCII so that no locale can widen them.
+bool IsTokenCharacter(char character) {
+    constexpr std::string_view symbols = "!#$%&'*+-.^_`|~";
+    return (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
+           (character >= 'a' && character <= 'z') || symbols.find(character) != std::string_view::npos;
+}
+
+bool IsHeaderName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), IsTokenCharacter);
+}
+
+// Horizontal tab is the one control character a field value may hold.
+bool IsControlCharacter(char character) {
+    auto byte = static_cast<unsigned char>(character);
+    return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+}
+
+bool IsHeaderValue(std::string_view value) {
+    return std::none_of(value.begin(), value.end(), IsControlCharacter);
+}
+
+// Caller text quoted on one line for an error message, each byte outside printable ASCII as \xNN.
+std::string QuotedForMessage(std::string_view text) {
+    constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (unsigned char byte : text) {
+        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+            quoted += static_cast<char>(byte);
+        } else {
+            quoted += "\\x";
+            quoted += hexDigits[byte >> 4];
+            quoted += hexDigits[byte & 0x0F];
+        }
+    }
+    return quoted + '"';
+}
+
+// A value may be a secret, so only the name is ever shown.
+std::string ProblemWith(const WebHeader& header) {
+    if (!IsHeaderName(header.name)) {
+        return "the header name " + QuotedForMessage(header.name) + " is not an HTTP token";
+    }
+    if (!IsHeaderValue(header.value)) {
+        return "the value of the header \"" + header.name + "\" contains a control character";
+    }
+    return {};
+}
+
+// Empty when the description can be sent; otherwise why not. Control characters would let outside text add
+// headers or cut them short.
 std::string ProblemWith(const WebRequestDef& def) {
     if (!StartsWithIgnoringCase(def.url, "http://") && !StartsWithIgnoringCase(def.url, "https://")) {
         return "the URL must start with http:// or https://: \"" + def.url + "\"";
     }
-    if (HasLineBreak(def.url) || HasLineBreak(def.contentType)) {
-        return "the URL and the content type must not contain line breaks";
+    if (HasLineBreak(def.url)) {
+        return "the URL must not contain line breaks";
+    }
+    if (!IsHeaderValue(def.contentType)) {
+        return "the content type contains a control character";
     }
     for (const WebHeader& header : def.headers) {
-        if (header.name.empty() || header.name.find(':') != std::string::npos || HasLineBreak(header.name) ||
-            HasLineBreak(header.value)) {
-            return "invalid header name or value: \"" + header.name + "\"";
+        if (std::string problem = ProblemWith(header); !problem.empty()) {
+            return problem;
         }
     }
     if (!std::isfinite(def.timeoutSeconds) || def.timeoutSeconds < 0) {
@@ -75,23 +131,6 @@ std::string_view TrimmedHeaderText(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(blank) - first + 1);
-}
-
-size_t OnHeaderLine(char* data, size_t size, size_t count, void* userData) {
-    auto& headers = *static_cast<std::vector<WebHeader>*>(userData);
-    std::string_view line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-        headers.clear();  // a new answer begins; interim 1xx answers come before the final one
-    } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
-        headers.push_back({std::string(TrimmedHeaderText(line.substr(0, colon))),
-                           std::string(TrimmedHeaderText(line.substr(colon + 1)))});
-    }
-    return size * count;
-}
-
-size_t OnBodyData(char* data, size_t size, size_t count, void* userData) {
-    static_cast<std::string*>(userData)->append(data, size * count);
-    return size * count;
 }
 
 // Collects the first failing option so that set-up reads as a plain list.
@@ -155,13 +194,15 @@ auto TakeFirst(List& list, Matches matches) -> typename List::value_type {
 struct WebRequestManager::Transfer {
     std::shared_ptr<WebRequest> request;
     WebCallback onComplete;
+    Limits limits;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     WebResult result;
+    std::string overLimit;  // why the answer was cut off; empty while it keeps within the limits
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    Transfer(std::shared_ptr<WebRequest> request, WebCallback onComplete)
-        : request(std::move(request)), onComplete(std::move(onComplete)) {}
+    Transfer(std::shared_ptr<WebRequest> request, WebCallback onComplete, Limits limits)
+        : request(std::move(request)), onComplete(std::move(onComplete)), limits(limits) {}
     ~Transfer() {
         curl_slist_free_all(headerList);
         if (easy != nullptr) {
@@ -172,7 +213,44 @@ struct WebRequestManager::Transfer {
     Transfer& operator=(const Transfer&) = delete;
 
     CURLcode Configure(const std::string& certificateAuthorities);
+    void Complete(CURLcode code);
+
+    // curl callbacks: a count short of what was handed over makes curl stop the transfer at once.
+    static size_t ReceiveHeaderLine(char* data, size_t size, size_t count, void* self);
+    static size_t ReceiveBody(char* data, size_t size, size_t count, void* self);
 };
+
+size_t WebRequestManager::Transfer::ReceiveHeaderLine(char* data, size_t size, size_t count, void* self) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    std::vector<WebHeader>& headers = transfer.result.headers;
+    std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        headers.clear();  // a new answer begins; interim 1xx answers come before the final one
+    } else if (size_t colon = line.find(':'); colon != std::string_view::npos) {
+        if (headers.size() >= transfer.limits.maxHeaderCount) {
+            transfer.overLimit =
+                "response has more than " + std::to_string(transfer.limits.maxHeaderCount) + " headers";
+            return 0;
+        }
+        headers.push_back({std::string(TrimmedHeaderText(line.substr(0, colon))),
+                           std::string(TrimmedHeaderText(line.substr(colon + 1)))});
+    }
+    return size * count;
+}
+
+size_t WebRequestManager::Transfer::ReceiveBody(char* data, size_t size, size_t count, void* self) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.result.body;
+    size_t length = size * count;
+    // The body never exceeds the bound, so the subtraction cannot wrap.
+    if (length > transfer.limits.maxBodyBytes - body.size()) {
+        transfer.overLimit =
+            "response body exceeds " + std::to_string(transfer.limits.maxBodyBytes) + " bytes";
+        return 0;
+    }
+    body.append(data, length);
+    return length;
+}
 
 CURLcode WebRequestManager::Transfer::Configure(const std::string& certificateAuthorities) {
     const WebRequestDef& def = request->def();
@@ -188,10 +266,10 @@ CURLcode WebRequestManager::Transfer::Configure(const std::string& certificateAu
     }
     options.Set(CURLOPT_NOSIGNAL, 1L);
     options.Set(CURLOPT_ERRORBUFFER, errorBuffer);
-    options.Set(CURLOPT_HEADERFUNCTION, OnHeaderLine);
-    options.Set(CURLOPT_HEADERDATA, &result.headers);
-    options.Set(CURLOPT_WRITEFUNCTION, OnBodyData);
-    options.Set(CURLOPT_WRITEDATA, &result.body);
+    options.Set(CURLOPT_HEADERFUNCTION, ReceiveHeaderLine);
+    options.Set(CURLOPT_HEADERDATA, this);
+    options.Set(CURLOPT_WRITEFUNCTION, ReceiveBody);
+    options.Set(CURLOPT_WRITEDATA, this);
     options.Set(CURLOPT_HTTPHEADER, headerList);
     // A time-out of a year or more is as good as none, and keeps the cast to long defined.
     constexpr double kLongestTimeoutSeconds = 365.0 * 24.0 * 3600.0;
@@ -204,6 +282,17 @@ CURLcode WebRequestManager::Transfer::Configure(const std::string& certificateAu
     }
     options.Set(CURLOPT_PRIVATE, this);
     return options.Status();
+}
+
+void WebRequestManager::Transfer::Complete(CURLcode code) {
+    result.outcome = OutcomeOf(code);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    if (!overLimit.empty()) {
+        result.outcome = WebOutcome::TransportFailed;
+        result.errorText = overLimit;
+    } else if (code != CURLE_OK) {
+        result.errorText = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
+    }
 }
 
 WebRequestManager::WebRequestManager() {
@@ -236,7 +325,7 @@ WebRequestManager& WebRequestManager::Instance() {
 
 std::shared_ptr<WebRequest> WebRequestManager::Send(WebRequestDef def, WebCallback onComplete) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(def), this));
-    auto transfer = std::make_unique<Transfer>(request, std::move(onComplete));
+    auto transfer = std::make_unique<Transfer>(request, std::move(onComplete), responseLimits);
     const WebRequestDef& sent = request->def();
 
     std::string problem = ProblemWith(sent);
@@ -279,16 +368,9 @@ void WebRequestManager::Poll() {
             if (message->msg != CURLMSG_DONE) {
                 continue;
             }
-            CURLcode code = message->data.result;
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            WebResult& result = transfer->result;
-            result.outcome = OutcomeOf(code);
-            curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &result.httpStatus);
-            if (code != CURLE_OK) {
-                result.errorText =
-                    transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(code);
-            }
+            transfer->Complete(message->data.result);
             finished.push_back(Detach(*transfer));
         }
     }
@@ -301,6 +383,10 @@ int WebRequestManager::pendingCount() const {
 
 void WebRequestManager::SetCertificateAuthorities(std::string pem) {
     certificateAuthorities = std::move(pem);
+}
+
+void WebRequestManager::SetLimits(Limits limits) {
+    responseLimits = limits;
 }
 
 void WebRequestManager::Abort(WebRequest& request) {

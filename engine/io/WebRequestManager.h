@@ -4,6 +4,7 @@
 
 #include "engine/io/WebRequest.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@ namespace engine {
 
 class WebRequestManager {
 public:
+    // Bounds on one answer, far above anything the game expects: a wrong or hostile server must not fill
+    // memory. Past one, the transfer stops at once and fails.
+    struct Limits {
+        size_t maxBodyBytes = 16 * 1024 * 1024;
+        size_t maxHeaderCount = 200;  // of the final answer; an interim 1xx answer counts on its own
+    };
+
     WebRequestManager();
     // Aborts what is still in flight; no callback runs.
     ~WebRequestManager();
@@ -36,6 +44,9 @@ public:
     // default bundle file; empty goes back to the default. Peer and host name are always verified.
     void SetCertificateAuthorities(std::string pem);
 
+    // Bounds the answers of requests sent from now on.
+    void SetLimits(Limits limits);
+
 private:
     friend class WebRequest;
     struct Transfer;
@@ -46,6 +57,7 @@ private:
 
     void* multi;  // the CURLM handle; curl stays out of this header
     std::string certificateAuthorities;
+    Limits responseLimits;
     std::vector<std::unique_ptr<Transfer>> transfers;  // in flight, in sending order
     std::vector<std::unique_ptr<Transfer>> refused;    // failed before sending, reported by the next Poll
 };
