@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "engine/io/IoStatus.h"
 #include "game/core/RecordOrder.h"
@@ -53,8 +54,9 @@ public:
     // Applies the options that live outside the record; nothing before the game manager exists.
     void ConfigLoad();
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit);
+    SELKA_FIELDS(SetLanguageID, BGM_volume, SE_volume, FillButtonSubmitTime, DeadMagin, InputInvart,
+                 GachaEffectSkip, isCharmListView, BloomEnabled, isLightMode, isBossEventSkip,
+                 isTimeAxisAutoSet, ElementGagePosFlip, TitleBgmID, PlayFab_isFirstLogin, isCloudSaveON);
 
 protected:
     void Awake() override;
@@ -70,25 +72,5 @@ private:
     // sealed save file until a later start can move them, so nothing is lost.
     std::map<std::string, std::string> unmigratedCredentials;
 };
-
-template <class Self, class Visit>
-void ConfigHolder::Fields(Self& self, Visit& visit) {
-    visit("SetLanguageID", self.SetLanguageID);
-    visit("BGM_volume", self.BGM_volume);
-    visit("SE_volume", self.SE_volume);
-    visit("FillButtonSubmitTime", self.FillButtonSubmitTime);
-    visit("DeadMagin", self.DeadMagin);
-    visit("InputInvart", self.InputInvart);
-    visit("GachaEffectSkip", self.GachaEffectSkip);
-    visit("isCharmListView", self.isCharmListView);
-    visit("BloomEnabled", self.BloomEnabled);
-    visit("isLightMode", self.isLightMode);
-    visit("isBossEventSkip", self.isBossEventSkip);
-    visit("isTimeAxisAutoSet", self.isTimeAxisAutoSet);
-    visit("ElementGagePosFlip", self.ElementGagePosFlip);
-    visit("TitleBgmID", self.TitleBgmID);
-    visit("PlayFab_isFirstLogin", self.PlayFab_isFirstLogin);
-    visit("isCloudSaveON", self.isCloudSaveON);
-}
 
 }  // namespace game

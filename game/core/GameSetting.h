@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "game/core/RecordOrder.h"
 
@@ -70,8 +71,13 @@ public:
     void EventSeedListSet();
     void BR_PreSetCountSetting();
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit);
+    SELKA_FIELDS(isContinueWaiting, isResultWaiting, isTimeBoxGet, isTimeCoreGet, isTimeBoxActive,
+                 isManualSeed, ManualSeed, PlayerType, CausalityLv, CausalityFixedLv, isRireWinBonus,
+                 GameEndFrag, NotificationFrag, AchieveStatus, EventSeedList, PrologueFrag,
+                 Rire_ExtraLifeCount, Rire_LifePer, AvatarID, BR_EventMode, BR_GunID_Red, BR_GunID_Blue,
+                 BR_Charm, BR_Chip, ExtraContents_SelectID, BR_Difficulty, BR_Record, BR_MaskRecord,
+                 BR_HighScore, BR_PreSetUseID, BR_PreSet, BR_Rire_ExtraLifeCount, BR_Rire_LifePer,
+                 isBossRushRecordUpdateWaiting, isBossRushScoreUpdateWaiting);
 
 protected:
     void Awake() override;
@@ -80,44 +86,5 @@ protected:
 private:
     void CheckStoredIds();
 };
-
-template <class Self, class Visit>
-void GameSetting::Fields(Self& self, Visit& visit) {
-    visit("isContinueWaiting", self.isContinueWaiting);
-    visit("isResultWaiting", self.isResultWaiting);
-    visit("isTimeBoxGet", self.isTimeBoxGet);
-    visit("isTimeCoreGet", self.isTimeCoreGet);
-    visit("isTimeBoxActive", self.isTimeBoxActive);
-    visit("isManualSeed", self.isManualSeed);
-    visit("ManualSeed", self.ManualSeed);
-    visit("PlayerType", self.PlayerType);
-    visit("CausalityLv", self.CausalityLv);
-    visit("CausalityFixedLv", self.CausalityFixedLv);
-    visit("isRireWinBonus", self.isRireWinBonus);
-    visit("GameEndFrag", self.GameEndFrag);
-    visit("NotificationFrag", self.NotificationFrag);
-    visit("AchieveStatus", self.AchieveStatus);
-    visit("EventSeedList", self.EventSeedList);
-    visit("PrologueFrag", self.PrologueFrag);
-    visit("Rire_ExtraLifeCount", self.Rire_ExtraLifeCount);
-    visit("Rire_LifePer", self.Rire_LifePer);
-    visit("AvatarID", self.AvatarID);
-    visit("BR_EventMode", self.BR_EventMode);
-    visit("BR_GunID_Red", self.BR_GunID_Red);
-    visit("BR_GunID_Blue", self.BR_GunID_Blue);
-    visit("BR_Charm", self.BR_Charm);
-    visit("BR_Chip", self.BR_Chip);
-    visit("ExtraContents_SelectID", self.ExtraContents_SelectID);
-    visit("BR_Difficulty", self.BR_Difficulty);
-    visit("BR_Record", self.BR_Record);
-    visit("BR_MaskRecord", self.BR_MaskRecord);
-    visit("BR_HighScore", self.BR_HighScore);
-    visit("BR_PreSetUseID", self.BR_PreSetUseID);
-    visit("BR_PreSet", self.BR_PreSet);
-    visit("BR_Rire_ExtraLifeCount", self.BR_Rire_ExtraLifeCount);
-    visit("BR_Rire_LifePer", self.BR_Rire_LifePer);
-    visit("isBossRushRecordUpdateWaiting", self.isBossRushRecordUpdateWaiting);
-    visit("isBossRushScoreUpdateWaiting", self.isBossRushScoreUpdateWaiting);
-}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "game/core/ItemManager.h"
 #include "game/core/RecordJson.h"
@@ -127,8 +128,20 @@ public:
     void ZorizaLvSetUp();
     int GetZorizaStatusLv(int StatusID) const;
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit);
+    SELKA_FIELDS(isResumeDataActive, gamemode, StoryFragID, StartTubeCount, ContinueCount, ContinueRimit_Rire,
+                 Scrap_Cursed, ElementCrystal, isMapDataSetUp, RoomStockList, LastSelectedRoomID,
+                 LastSelectedRoomType, AreaElement_AddViewCount, AreaElement_List, AreaID_List,
+                 DestroyEliteCount, BossResumeID, RoomStatusList, InStageEnterRoomCount,
+                 ActiveAreaRoom_Battle, ActiveAreaRoom_Item, ActiveAreaRoom_Boss, RoomCount, AreaCount,
+                 StageID, EnemyLv, StageEventList, GunID_Red, GunID_Blue, GunMods_Red, GunMods_Blue,
+                 Gun_UpGradeSP, Gun_UpGradeLv, ItemMods, ElementMax, Life, ShieldCount, ElementValue,
+                 AddLv_ElementValue, AddLv_MaxLife, AddLv_MaxShieldCount, Charm11_Count, Charm18_Count,
+                 Charm19_Count, Charm21_Count, Charm28_Count, Charm29_Count, Charm30_Count, Charm33_Count,
+                 Charm61_Count, Charm90_Count, Charm143_Count, KiaiUseCount, StatusLv, ZorizaChipList,
+                 BaseSeed, randomtype, AddRarityPer, AddLegendaryPer, AddItemRand, NextWeaponElement,
+                 DestroyEnemyCount, TotalRoomCount, Rire_InBattle, OverClockCore_FinalCount, BossRushStageID,
+                 BR_UseGunID_Red, BR_UseGunID_Blue, BR_TimeCount, BossDestroyCount, GageBreakCount,
+                 BossEnemyDamage, PlayerDamageCount, BR_ContinueCount);
 
 protected:
     void Awake() override;
@@ -148,84 +161,6 @@ inline bool ReadJsonValue(const nlohmann::json& stored, InGameDataManager::GameM
     }
     mode = static_cast<InGameDataManager::GameMode>(value);
     return true;
-}
-
-template <class Self, class Visit>
-void InGameDataManager::Fields(Self& self, Visit& visit) {
-    visit("isResumeDataActive", self.isResumeDataActive);
-    visit("gamemode", self.gamemode);
-    visit("StoryFragID", self.StoryFragID);
-    visit("StartTubeCount", self.StartTubeCount);
-    visit("ContinueCount", self.ContinueCount);
-    visit("ContinueRimit_Rire", self.ContinueRimit_Rire);
-    visit("Scrap_Cursed", self.Scrap_Cursed);
-    visit("ElementCrystal", self.ElementCrystal);
-    visit("isMapDataSetUp", self.isMapDataSetUp);
-    visit("RoomStockList", self.RoomStockList);
-    visit("LastSelectedRoomID", self.LastSelectedRoomID);
-    visit("LastSelectedRoomType", self.LastSelectedRoomType);
-    visit("AreaElement_AddViewCount", self.AreaElement_AddViewCount);
-    visit("AreaElement_List", self.AreaElement_List);
-    visit("AreaID_List", self.AreaID_List);
-    visit("DestroyEliteCount", self.DestroyEliteCount);
-    visit("BossResumeID", self.BossResumeID);
-    visit("RoomStatusList", self.RoomStatusList);
-    visit("InStageEnterRoomCount", self.InStageEnterRoomCount);
-    visit("ActiveAreaRoom_Battle", self.ActiveAreaRoom_Battle);
-    visit("ActiveAreaRoom_Item", self.ActiveAreaRoom_Item);
-    visit("ActiveAreaRoom_Boss", self.ActiveAreaRoom_Boss);
-    visit("RoomCount", self.RoomCount);
-    visit("AreaCount", self.AreaCount);
-    visit("StageID", self.StageID);
-    visit("EnemyLv", self.EnemyLv);
-    visit("StageEventList", self.StageEventList);
-    visit("GunID_Red", self.GunID_Red);
-    visit("GunID_Blue", self.GunID_Blue);
-    visit("GunMods_Red", self.GunMods_Red);
-    visit("GunMods_Blue", self.GunMods_Blue);
-    visit("Gun_UpGradeSP", self.Gun_UpGradeSP);
-    visit("Gun_UpGradeLv", self.Gun_UpGradeLv);
-    visit("ItemMods", self.ItemMods);
-    visit("ElementMax", self.ElementMax);
-    visit("Life", self.Life);
-    visit("ShieldCount", self.ShieldCount);
-    visit("ElementValue", self.ElementValue);
-    visit("AddLv_ElementValue", self.AddLv_ElementValue);
-    visit("AddLv_MaxLife", self.AddLv_MaxLife);
-    visit("AddLv_MaxShieldCount", self.AddLv_MaxShieldCount);
-    visit("Charm11_Count", self.Charm11_Count);
-    visit("Charm18_Count", self.Charm18_Count);
-    visit("Charm19_Count", self.Charm19_Count);
-    visit("Charm21_Count", self.Charm21_Count);
-    visit("Charm28_Count", self.Charm28_Count);
-    visit("Charm29_Count", self.Charm29_Count);
-    visit("Charm30_Count", self.Charm30_Count);
-    visit("Charm33_Count", self.Charm33_Count);
-    visit("Charm61_Count", self.Charm61_Count);
-    visit("Charm90_Count", self.Charm90_Count);
-    visit("Charm143_Count", self.Charm143_Count);
-    visit("KiaiUseCount", self.KiaiUseCount);
-    visit("StatusLv", self.StatusLv);
-    visit("ZorizaChipList", self.ZorizaChipList);
-    visit("BaseSeed", self.BaseSeed);
-    visit("randomtype", self.randomtype);
-    visit("AddRarityPer", self.AddRarityPer);
-    visit("AddLegendaryPer", self.AddLegendaryPer);
-    visit("AddItemRand", self.AddItemRand);
-    visit("NextWeaponElement", self.NextWeaponElement);
-    visit("DestroyEnemyCount", self.DestroyEnemyCount);
-    visit("TotalRoomCount", self.TotalRoomCount);
-    visit("Rire_InBattle", self.Rire_InBattle);
-    visit("OverClockCore_FinalCount", self.OverClockCore_FinalCount);
-    visit("BossRushStageID", self.BossRushStageID);
-    visit("BR_UseGunID_Red", self.BR_UseGunID_Red);
-    visit("BR_UseGunID_Blue", self.BR_UseGunID_Blue);
-    visit("BR_TimeCount", self.BR_TimeCount);
-    visit("BossDestroyCount", self.BossDestroyCount);
-    visit("GageBreakCount", self.GageBreakCount);
-    visit("BossEnemyDamage", self.BossEnemyDamage);
-    visit("PlayerDamageCount", self.PlayerDamageCount);
-    visit("BR_ContinueCount", self.BR_ContinueCount);
 }
 
 }  // namespace game

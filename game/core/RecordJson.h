@@ -1,5 +1,6 @@
-// Field-by-field JSON of the saved records. The save file is outside input, so reading never throws:
-// a field of the wrong type keeps the record's current (constructed) value and writes a log line.
+// Field-by-field JSON of the saved records, whose stored fields are declared with SELKA_FIELDS
+// (engine/core/Fields.h): each is stored under its member's name. The save file is outside input, so
+// reading never throws: a field of the wrong type keeps the record's current value and writes a log line.
 #pragma once
 
 #include <array>
@@ -127,5 +128,22 @@ private:
     const nlohmann::json& in;
     std::string_view key;
 };
+
+// Every declared field under its own name: the stored form of a record, also what the trace shows.
+template <class Record>
+nlohmann::json RecordToJson(const Record& record) {
+    nlohmann::json out = nlohmann::json::object();
+    RecordJsonWriter writer(out);
+    Record::Fields(record, writer);
+    return out;
+}
+
+// Applies a stored record to the live one; `source` names it in log lines. Fields the stored record
+// lacks keep their values, and keys that name no field are ignored.
+template <class Record>
+void ReadRecordJson(const nlohmann::json& stored, std::string_view source, Record& record) {
+    RecordJsonReader reader(stored, source);
+    Record::Fields(record, reader);
+}
 
 }  // namespace game

@@ -22,25 +22,16 @@ std::optional<nlohmann::json> LoadStoredRecord(std::string_view key, std::string
 bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoot::SaveMode mode);
 }  // namespace detail
 
-// Record::Fields(record, visitor) visits every stored field by name. Returns the stored value when
-// the key was loaded, so a record can also read what its fields do not cover.
+// The record declares its stored fields with SELKA_FIELDS. Returns the stored value when the key was
+// loaded, so a record can also read what its fields do not cover.
 template <class Record>
 std::optional<nlohmann::json> LoadRecord(std::string_view key, Record& record,
                                          std::string_view logLine = {}) {
     std::optional<nlohmann::json> stored = detail::LoadStoredRecord(key, logLine);
     if (stored) {
-        RecordJsonReader reader(*stored, key);
-        Record::Fields(record, reader);
+        ReadRecordJson(*stored, key, record);
     }
     return stored;
-}
-
-template <class Record>
-nlohmann::json RecordToJson(const Record& record) {
-    nlohmann::json out = nlohmann::json::object();
-    RecordJsonWriter writer(out);
-    Record::Fields(record, writer);
-    return out;
 }
 
 // False when the file could not be written (logged); the icon then stays hidden.

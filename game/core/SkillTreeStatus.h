@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "game/core/RecordOrder.h"
 
@@ -85,12 +86,7 @@ public:
     // False when the file could not be written (logged).
     bool DataSave();
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("SelkaSkillTree", self.SelkaSkillTree);
-        visit("ZorizaSkillTree", self.ZorizaSkillTree);
-        visit("CommonSkillTree", self.CommonSkillTree);
-    }
+    SELKA_FIELDS(SelkaSkillTree, ZorizaSkillTree, CommonSkillTree);
 
 protected:
     void Awake() override;

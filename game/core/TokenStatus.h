@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "game/core/RecordOrder.h"
 
@@ -24,14 +25,7 @@ public:
     // False when the file could not be written (logged).
     bool DataSave();
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit) {
-        visit("Scrap_Pure", self.Scrap_Pure);
-        visit("Core_Pure", self.Core_Pure);
-        visit("Core_Unstable", self.Core_Unstable);
-        visit("Fragment_Unstable", self.Fragment_Unstable);
-        visit("BossRush_Token", self.BossRush_Token);
-    }
+    SELKA_FIELDS(Scrap_Pure, Core_Pure, Core_Unstable, Fragment_Unstable, BossRush_Token);
 
 protected:
     void Awake() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "game/core/RecordOrder.h"
 
@@ -55,33 +56,14 @@ public:
     void DefaultUnlockCheck();
     void ExclusionItemSet();
 
-    template <class Self, class Visit>
-    static void Fields(Self& self, Visit& visit);
+    SELKA_FIELDS(UnlockBonus_Gun, UnlockBonus_Charm, UnlockBonus_Chip, UnlockBonus_Log, UnlockBonus_Total,
+                 UnlockStatus_SelkaCharm, UnlockStatus_ZorizaChip, UnlockStatus_RedGun, UnlockStatus_BlueGun,
+                 UnlockGachaCount, UnlockStatus_Type, FlavorLogStatus, UnlockStatus_BGM, ScenarioFragList,
+                 StoryFragList, TutorialFragList, SubEventFragList);
 
 protected:
     void Awake() override;
     void Start() override;
 };
-
-template <class Self, class Visit>
-void UnlockManager::Fields(Self& self, Visit& visit) {
-    visit("UnlockBonus_Gun", self.UnlockBonus_Gun);
-    visit("UnlockBonus_Charm", self.UnlockBonus_Charm);
-    visit("UnlockBonus_Chip", self.UnlockBonus_Chip);
-    visit("UnlockBonus_Log", self.UnlockBonus_Log);
-    visit("UnlockBonus_Total", self.UnlockBonus_Total);
-    visit("UnlockStatus_SelkaCharm", self.UnlockStatus_SelkaCharm);
-    visit("UnlockStatus_ZorizaChip", self.UnlockStatus_ZorizaChip);
-    visit("UnlockStatus_RedGun", self.UnlockStatus_RedGun);
-    visit("UnlockStatus_BlueGun", self.UnlockStatus_BlueGun);
-    visit("UnlockGachaCount", self.UnlockGachaCount);
-    visit("UnlockStatus_Type", self.UnlockStatus_Type);
-    visit("FlavorLogStatus", self.FlavorLogStatus);
-    visit("UnlockStatus_BGM", self.UnlockStatus_BGM);
-    visit("ScenarioFragList", self.ScenarioFragList);
-    visit("StoryFragList", self.StoryFragList);
-    visit("TutorialFragList", self.TutorialFragList);
-    visit("SubEventFragList", self.SubEventFragList);
-}
 
 }  // namespace game
