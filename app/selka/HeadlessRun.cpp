@@ -1,17 +1,21 @@
-// One run: parse the script first (a bad script runs nothing), then boot and step frame by frame.
+// One run: check the arguments and parse the script first (a bad one runs nothing), take the data
+// folder, then boot and step frame by frame. A run that could not keep its saves or its trace fails.
 #include "app/selka/HeadlessRun.h"
 
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/selka/InputScript.h"
+#include "app/selka/SaveFailureWatch.h"
 #include "app/selka/ScriptedInput.h"
 #include "app/selka/Trace.h"
 #include "engine/EngineServices.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/DataPath.h"
 #include "engine/platform/Application.h"
 #include "game/GameScenes.h"
@@ -37,40 +41,59 @@ bool LoadScript(const RunOptions& options, std::vector<ScriptEvent>& events) {
     return true;
 }
 
-}  // namespace
-
-int RunHeadless(const RunOptions& options) {
-    std::vector<ScriptEvent> events;
-    if (!LoadScript(options, events)) {
-        return kBadArguments;
+bool CheckDataDir(const RunOptions& options) {
+    // An empty path would quietly mean the default folder, which the caller did not ask for.
+    if (options.dataDir && options.dataDir->empty()) {
+        std::cerr << "selka: --data-dir must name a folder, not be empty\n";
+        return false;
     }
-    std::unique_ptr<std::ofstream> traceFile;
-    std::ostream* traceOutput = nullptr;
+    return true;
+}
+
+bool CheckUntilScene(const RunOptions& options, const engine::SceneManager& scenes) {
+    if (options.untilScene && !scenes.HasScene(*options.untilScene)) {
+        std::cerr << "selka: --until-scene " << *options.untilScene
+                  << ": the game has no scene of that name\n";
+        return false;
+    }
+    return true;
+}
+
+bool TakeDataFolder(std::optional<engine::DataFolderLock>& lock) {
+    engine::IoResult<engine::DataFolderLock> taken = engine::DataFolderLock::Acquire();
+    if (!taken) {
+        std::cerr << "selka: " << taken.Error() << '\n';
+        return false;
+    }
+    lock.emplace(std::move(taken.Value()));
+    return true;
+}
+
+std::string TraceName(const RunOptions& options) {
+    return *options.tracePath == "-" ? "standard output" : *options.tracePath;
+}
+
+struct TraceTarget {
+    std::unique_ptr<std::ofstream> file;
+    std::ostream* stream = nullptr;
+};
+
+bool OpenTrace(const RunOptions& options, TraceTarget& target) {
     if (options.tracePath == "-") {
-        traceOutput = &std::cout;
+        target.stream = &std::cout;
     } else if (options.tracePath) {
-        traceFile = std::make_unique<std::ofstream>(*options.tracePath);
-        if (!*traceFile) {
+        target.file = std::make_unique<std::ofstream>(*options.tracePath);
+        if (!*target.file) {
             std::cerr << "selka: cannot write the trace " << *options.tracePath << '\n';
-            return kBadArguments;
+            return false;
         }
-        traceOutput = traceFile.get();
+        target.stream = target.file.get();
     }
-    if (options.dataDir) {
-        engine::DataPath::SetFolder(*options.dataDir);
-    }
-    engine::Resources::SetContentRoot(options.contentDir);
-    engine::Application::Reset();
+    return true;
+}
 
-    engine::Runtime runtime;
-    engine::EngineServices services(runtime);
-    game::RegisterGameScenes(runtime.scenes());
-    std::unique_ptr<Trace> trace;
-    if (traceOutput != nullptr) {
-        trace = std::make_unique<Trace>(*traceOutput, options.traceLevel);
-    }
-    runtime.scenes().ActivateNow(game::kBootScene);
-
+// The number of frames run.
+int PlayFrames(const RunOptions& options, engine::Runtime& runtime, std::vector<ScriptEvent> events) {
     ScriptedInput input(std::move(events));
     auto reachedTarget = [&] {
         return options.untilScene && runtime.scenes().activeSceneName() == *options.untilScene;
@@ -81,15 +104,73 @@ int RunHeadless(const RunOptions& options) {
         input.ApplyFrame(frame);
         runtime.Step();
     }
-    if (trace) {
-        trace->Finish(frame);
-    }
-    if (options.untilScene && !reachedTarget()) {
+    return frame;
+}
+
+int JudgeRun(const RunOptions& options, const engine::SceneManager& scenes, const Trace* trace) {
+    int exitCode = kDone;
+    if (options.untilScene && scenes.activeSceneName() != *options.untilScene) {
         std::cerr << "selka: scene " << *options.untilScene << " was not reached within " << options.frames
                   << " frames\n";
+        exitCode = kRunFailure;
+    }
+    if (trace != nullptr && trace->HasWriteFailed()) {
+        std::cerr << "selka: the trace could not be written to " << TraceName(options) << '\n';
+        exitCode = kRunFailure;
+    }
+    return exitCode;
+}
+
+// The runtime lives in here, so that whatever its objects do on their way out happens while the data
+// folder is still held and before the run is judged on its saves.
+int RunGame(const RunOptions& options, std::vector<ScriptEvent> events,
+            std::optional<engine::DataFolderLock>& lock) {
+    engine::Runtime runtime;
+    engine::EngineServices services(runtime);
+    game::RegisterGameScenes(runtime.scenes());
+    if (!CheckUntilScene(options, runtime.scenes())) {
+        return kBadArguments;
+    }
+    if (!TakeDataFolder(lock)) {
         return kRunFailure;
     }
-    return kDone;
+    TraceTarget traceTarget;
+    if (!OpenTrace(options, traceTarget)) {
+        return kBadArguments;
+    }
+    std::unique_ptr<Trace> trace;
+    if (traceTarget.stream != nullptr) {
+        trace = std::make_unique<Trace>(*traceTarget.stream, options.traceLevel);
+    }
+    runtime.scenes().ActivateNow(game::kBootScene);
+    const int frames = PlayFrames(options, runtime, std::move(events));
+    if (trace) {
+        trace->Finish(frames);
+    }
+    return JudgeRun(options, runtime.scenes(), trace.get());
+}
+
+}  // namespace
+
+int RunHeadless(const RunOptions& options) {
+    std::vector<ScriptEvent> events;
+    if (!CheckDataDir(options) || !LoadScript(options, events)) {
+        return kBadArguments;
+    }
+    if (options.dataDir) {
+        engine::DataPath::SetFolder(*options.dataDir);
+    }
+    engine::Resources::SetContentRoot(options.contentDir);
+    engine::Application::Reset();
+
+    std::optional<engine::DataFolderLock> lock;
+    SaveFailureWatch saveFailures;
+    const int exitCode = RunGame(options, std::move(events), lock);
+    if (saveFailures.HasSeenFailure()) {
+        std::cerr << "selka: " << saveFailures.Summary() << '\n';
+        return exitCode == kDone ? kRunFailure : exitCode;
+    }
+    return exitCode;
 }
 
 }  // namespace selka

@@ -1,10 +1,13 @@
-// The driver's input script: JSON lines, each one event at a frame. Bad lines are refused whole,
-// with the number of the line at fault, before anything runs.
-//   {"frame": 30, "pointer": "down", "x": 540, "y": 900}     pointer down, move or up (pixels, y up)
+// The driver's input script: JSON lines, each one event at a frame. A bad line refuses the script
+// whole, with the number of the line at fault, before anything runs. The frame is a whole number from
+// 1 to 2147483647; a line holds exactly one event and no other fields.
+//   {"frame": 30, "pointer": "down", "x": 540, "y": 900}     pointer down, move or up: screen pixels,
+//                                                            y up, x from 0 to 1080 and y from 0 to 1920
 //   {"frame": 31, "key": "back"}                             a key pressed for one frame ("back" is Escape)
 //   {"frame": 40, "press": "MainUI_Root/TitleMenu/Start"}    a UI button pressed by its object path
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <variant>
@@ -37,6 +40,12 @@ struct ScriptParseResult {
     std::string error;                // empty when the script is good
 };
 
-ScriptParseResult ParseInputScript(std::istream& input);
+// Bounds on what is read, so that an endless or binary input is refused rather than held.
+struct ScriptLimits {
+    size_t lineBytes = size_t{1} << 20;     // 1 MiB, newline excluded
+    size_t scriptBytes = size_t{64} << 20;  // 64 MiB, newlines included
+};
+
+ScriptParseResult ParseInputScript(std::istream& input, const ScriptLimits& limits = {});
 
 }  // namespace selka

@@ -1,4 +1,6 @@
-// Lines carry the frame in which they happened, so two runs can be compared line by line.
+// Lines carry the frame in which they happened, so two runs can be compared line by line. Text from
+// outside (log lines naming files and folders) need not be UTF-8, which JSON requires: each byte that
+// does not fit is written as U+FFFD, the replacement character, so the line stays valid JSON.
 #include "app/selka/Trace.h"
 
 #include <cstdio>
@@ -19,16 +21,14 @@ Trace::Trace(std::ostream& output, engine::LogLevel logLevel) : out(output) {
         Write(json{{"frame", engine::Time::frameCount()},
                    {"type", "log"},
                    {"level", engine::LogLevelName(line.level)},
-                   {"text", line.text}}
-                  .dump());
+                   {"text", line.text}});
     });
     saveListener = engine::SaveFile::AddSaveListener([this](const std::string& file, const std::string& key) {
-        Write(json{{"frame", engine::Time::frameCount()}, {"type", "save"}, {"file", file}, {"key", key}}
-                  .dump());
+        Write(json{{"frame", engine::Time::frameCount()}, {"type", "save"}, {"file", file}, {"key", key}});
     });
     sceneListener =
         engine::Runtime::Current().scenes().AddSceneChangedListener([this](const std::string& name) {
-            Write(json{{"frame", engine::Time::frameCount()}, {"type", "scene"}, {"name", name}}.dump());
+            Write(json{{"frame", engine::Time::frameCount()}, {"type", "scene"}, {"name", name}});
         });
 }
 
@@ -44,11 +44,11 @@ void Trace::Finish(int frames) {
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx",
                   static_cast<unsigned long long>(engine::RandomRegistry::Digest()));
-    Write(json{{"type", "end"}, {"frames", frames}, {"randomDigest", digest}}.dump());
+    Write(json{{"type", "end"}, {"frames", frames}, {"randomDigest", digest}});
 }
 
-void Trace::Write(const std::string& line) {
-    out << line << '\n';
+void Trace::Write(const json& line) {
+    out << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
     out.flush();
 }
 

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Log.h"
 
 namespace selka {
@@ -16,9 +18,11 @@ public:
     Trace& operator=(const Trace&) = delete;
 
     void Finish(int frames);
+    // Once a line could not be written (a full device, a closed pipe) the trace is incomplete.
+    bool HasWriteFailed() const { return out.fail(); }
 
 private:
-    void Write(const std::string& line);
+    void Write(const nlohmann::json& line);
 
     std::ostream& out;
     int logSink;

@@ -1,4 +1,4 @@
-// On this desktop platform the protected store is the owner-only sealed file.
+// On this desktop platform the protected store is the owner-only file sealed under the credential key.
 #include "engine/io/CredentialStore.h"
 
 #include "engine/io/FileCredentialStore.h"

@@ -1,11 +1,9 @@
 // Resolves the data folder on every call so that a changed setting or environment takes effect at once.
 #include "engine/io/DataPath.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <system_error>
+
+#include "engine/io/UserFolders.h"
 
 namespace engine {
 namespace {
@@ -13,31 +11,6 @@ namespace {
 std::filesystem::path& ExplicitFolder() {
     static std::filesystem::path folder;
     return folder;
-}
-
-std::filesystem::path EnvironmentPath(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
-}
-
-std::filesystem::path HomeFolder() {
-    std::filesystem::path home = EnvironmentPath("HOME");
-    if (!home.empty()) {
-        return home;
-    }
-    const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? std::filesystem::path(entry->pw_dir)
-                                                        : std::filesystem::path();
-}
-
-// XDG asks that a relative data home be ignored.
-std::filesystem::path XdgDataHome() {
-    std::filesystem::path dataHome = EnvironmentPath("XDG_DATA_HOME");
-    if (dataHome.is_absolute()) {
-        return dataHome;
-    }
-    std::filesystem::path home = HomeFolder();
-    return home.empty() ? home : home / ".local" / "share";
 }
 
 }  // namespace
@@ -50,7 +23,7 @@ std::filesystem::path DataPath::Folder() {
     if (!fromEnvironment.empty()) {
         return fromEnvironment;
     }
-    std::filesystem::path dataHome = XdgDataHome();
+    std::filesystem::path dataHome = XdgBaseFolder("XDG_DATA_HOME", ".local/share");
     return dataHome.empty() ? dataHome : dataHome / "selka";
 }
 

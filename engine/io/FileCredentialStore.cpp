@@ -1,23 +1,73 @@
-// The file is read on every access: secrets are rare and small, and nothing stays cached in memory.
+// The file is read on every access: secrets are rare and small, and nothing stays cached in memory. A
+// file from before the credential key, sealed under the save password, is sealed anew under the key the
+// first time it is read, so that no secret stays under a password anyone can find in the program.
 #include "engine/io/FileCredentialStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/CredentialKey.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/JsonObjectFile.h"
+#include "engine/io/SaveSettings.h"
 
 namespace engine {
 namespace {
 
-// Messages name the store and the secret, never its value.
-IoResult<nlohmann::json> ReadSecrets(const std::string& fileName,
-                                     const IoResult<std::filesystem::path>& file) {
+struct Secrets {
+    nlohmann::json values = nlohmann::json::object();
+    std::filesystem::path file;
+    std::string password;  // empty when nothing was opened and nothing is to be written
+};
+
+bool DoesExist(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found;
+}
+
+// Messages name the store, never a secret or the key.
+void SealAnew(const std::string& fileName, const Secrets& secrets, const std::string& text) {
+    IoStatus sealed = WriteJsonObjectFile(secrets.file, text, secrets.password);
+    if (!sealed) {
+        Log::Error("cannot seal credential store " + fileName +
+                   " under the credential key, it stays as it was: " + sealed.Error());
+    }
+}
+
+// No key is made for reading a store that has no file yet. A damaged key is replaced only while there
+// is no file that it might open.
+IoResult<Secrets> OpenSecrets(const std::string& fileName, bool isForWriting) {
+    IoResult<std::filesystem::path> file = DataPath::FileIn(fileName);
+    if (!file) {
+        return file.Status();
+    }
+    Secrets secrets{nlohmann::json::object(), file.Value(), {}};
+    bool doesExist = DoesExist(secrets.file);
+    if (!doesExist && !isForWriting) {
+        return secrets;
+    }
+    IoResult<std::string> key = CredentialKey::PasswordText(doesExist ? CredentialKey::IfDamaged::Keep
+                                                                      : CredentialKey::IfDamaged::Replace);
+    if (!key) {
+        return key.Status();
+    }
+    secrets.password = std::move(key.Value());
     IoResult<JsonObjectText> read =
-        file ? ReadJsonObjectFile(file.Value(), FileSealing::Sealed) : file.Status();
+        ReadJsonObjectFile(secrets.file, SealingPasswords{secrets.password, SaveSettings::Password()});
     if (!read) {
-        Log::Error("cannot read credential store " + fileName + ": " + read.Error());
         return read.Status();
     }
-    return std::move(read.Value().object);
+    if (read.Value().isSealedUnderFormer) {
+        SealAnew(fileName, secrets, read.Value().text);
+    }
+    secrets.values = std::move(read.Value().object);
+    return secrets;
+}
+
+IoResult<Secrets> ReadSecrets(const std::string& fileName, bool isForWriting) {
+    IoResult<Secrets> secrets = OpenSecrets(fileName, isForWriting);
+    if (!secrets) {
+        Log::Error("cannot read credential store " + fileName + ": " + secrets.Error());
+    }
+    return secrets;
 }
 
 }  // namespace
@@ -25,12 +75,12 @@ IoResult<nlohmann::json> ReadSecrets(const std::string& fileName,
 FileCredentialStore::FileCredentialStore(std::string fileName) : fileName(std::move(fileName)) {}
 
 std::optional<std::string> FileCredentialStore::Get(const std::string& name) {
-    IoResult<nlohmann::json> secrets = ReadSecrets(fileName, DataPath::FileIn(fileName));
+    IoResult<Secrets> secrets = ReadSecrets(fileName, false);
     if (!secrets) {
         return std::nullopt;
     }
-    auto stored = secrets.Value().find(name);
-    if (stored == secrets.Value().end() || !stored->is_string()) {
+    auto stored = secrets.Value().values.find(name);
+    if (stored == secrets.Value().values.end() || !stored->is_string()) {
         return std::nullopt;
     }
     return stored->get<std::string>();
@@ -46,15 +96,15 @@ IoStatus FileCredentialStore::Erase(const std::string& name) {
 
 template <class Change>
 IoStatus FileCredentialStore::Update(Change change) {
-    IoResult<std::filesystem::path> file = DataPath::FileIn(fileName);
-    IoResult<nlohmann::json> secrets = ReadSecrets(fileName, file);
+    IoResult<Secrets> secrets = ReadSecrets(fileName, true);
     if (!secrets) {
         return secrets.Status();
     }
-    change(secrets.Value());
-    IoResult<std::string> text = SerializeJsonObject(secrets.Value());
-    IoStatus written =
-        text ? WriteJsonObjectFile(file.Value(), text.Value(), FileSealing::Sealed) : text.Status();
+    change(secrets.Value().values);
+    IoResult<std::string> text = SerializeJsonObject(secrets.Value().values);
+    IoStatus written = text
+                           ? WriteJsonObjectFile(secrets.Value().file, text.Value(), secrets.Value().password)
+                           : text.Status();
     if (!written) {
         Log::Error("cannot write credential store " + fileName + ": " + written.Error());
     }

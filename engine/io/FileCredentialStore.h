@@ -1,5 +1,6 @@
 // The desktop credential store: one sealed file in the data folder, readable by its owner only
-// (mode 0600), sealed like the save file so that no secret is ever stored in the clear.
+// (mode 0600), sealed under the installation's credential key (CredentialKey), never under the save
+// password that ships in the program, so that no secret is ever stored in the clear.
 #pragma once
 
 #include <string>
@@ -20,7 +21,8 @@ public:
     IoStatus Erase(const std::string& name) override;
 
 private:
-    // Applies change to the stored secrets and commits them; a file that cannot be read is never replaced.
+    // Applies change to the stored secrets and commits them; a file that cannot be read, or a key that
+    // cannot be had, is never replaced.
     template <class Change>
     IoStatus Update(Change change);
 

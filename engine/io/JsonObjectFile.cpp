@@ -1,4 +1,5 @@
-// Sealing uses the save password as currently configured.
+// Only the content decides whether a file is damaged: failing to read its bytes says nothing about them,
+// so such a file is never set aside, lest the next write replace a good file the player still has.
 #include "engine/io/JsonObjectFile.h"
 
 #include "engine/io/AtomicFile.h"
@@ -9,11 +10,27 @@
 namespace engine {
 namespace {
 
-IoResult<JsonObjectText> Decode(std::string bytes, FileSealing sealing) {
+// On failure, the reason the current password gives: the former one is only a way out for old files.
+IoResult<std::string> OpenUnderEither(const std::string& bytes, const SealingPasswords& passwords,
+                                      bool& isUnderFormer) {
+    IoResult<std::string> opened = OpenSealedText(bytes, passwords.current);
+    if (opened || !passwords.former) {
+        return opened;
+    }
+    IoResult<std::string> openedByFormer = OpenSealedText(bytes, *passwords.former);
+    if (!openedByFormer) {
+        return opened;
+    }
+    isUnderFormer = true;
+    return openedByFormer;
+}
+
+// Plain text when passwords is null.
+IoResult<JsonObjectText> Decode(std::string bytes, const SealingPasswords* passwords) {
     JsonObjectText decoded;
     decoded.doesExist = true;
-    if (sealing == FileSealing::Sealed) {
-        IoResult<std::string> opened = OpenSealedText(bytes, SaveSettings::Password());
+    if (passwords != nullptr) {
+        IoResult<std::string> opened = OpenUnderEither(bytes, *passwords, decoded.isSealedUnderFormer);
         if (!opened) {
             return opened.Status();
         }
@@ -29,15 +46,15 @@ IoResult<JsonObjectText> Decode(std::string bytes, FileSealing sealing) {
     return decoded;
 }
 
-}  // namespace
-
-IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, FileSealing sealing) {
+IoResult<JsonObjectText> Read(const std::filesystem::path& file, const SealingPasswords* passwords) {
     IoResult<std::optional<std::string>> bytes = ReadWholeFile(file);
-    if (bytes && !bytes.Value()) {
+    if (!bytes) {
+        return bytes.Status();
+    }
+    if (!bytes.Value()) {
         return JsonObjectText();
     }
-    IoResult<JsonObjectText> decoded =
-        bytes ? Decode(std::move(*bytes.Value()), sealing) : IoResult<JsonObjectText>(bytes.Status());
+    IoResult<JsonObjectText> decoded = Decode(std::move(*bytes.Value()), passwords);
     if (decoded) {
         return decoded;
     }
@@ -48,11 +65,31 @@ IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, F
     return JsonObjectText();
 }
 
+}  // namespace
+
+IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, FileSealing sealing) {
+    if (sealing == FileSealing::Plain) {
+        return Read(file, nullptr);
+    }
+    SealingPasswords savePassword{SaveSettings::Password(), std::nullopt};
+    return Read(file, &savePassword);
+}
+
+IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file,
+                                            const SealingPasswords& passwords) {
+    return Read(file, &passwords);
+}
+
 IoStatus WriteJsonObjectFile(const std::filesystem::path& file, std::string_view text, FileSealing sealing) {
     if (sealing == FileSealing::Plain) {
         return ReplaceFileAtomically(file, text);
     }
-    IoResult<std::string> sealed = SealText(text, SaveSettings::Password());
+    return WriteJsonObjectFile(file, text, SaveSettings::Password());
+}
+
+IoStatus WriteJsonObjectFile(const std::filesystem::path& file, std::string_view text,
+                             const std::string& password) {
+    IoResult<std::string> sealed = SealText(text, password);
     if (!sealed) {
         return sealed.Status();
     }

@@ -15,7 +15,8 @@ class PreferenceStore {
 public:
     static constexpr std::string_view kDefaultFileName = "Preferences.json";
 
-    // Reads the file now; an unreadable one is set aside and the store starts empty.
+    // Reads the file now and starts empty when it cannot: a damaged file is set aside, one that cannot
+    // be read at all stays where it is.
     explicit PreferenceStore(std::string fileName = std::string(kDefaultFileName));
 
     bool HasKey(const std::string& key) const;
@@ -29,8 +30,8 @@ public:
     void DeleteKey(const std::string& key) { values.erase(key); }
     void DeleteAll() { values = nlohmann::json::object(); }
 
-    // Commits every value. Refused while the file could neither be read nor set aside, so that it is
-    // never overwritten unseen.
+    // Commits every value. Refused when the file could not be read (and so was not set aside), so
+    // that it is never overwritten unseen.
     IoStatus Save() const;
 
 private:

@@ -1,5 +1,7 @@
 // A cached content is trusted only while the file's identity on disk (inode, size, times) is the one
-// seen when it was read or written; any outside change makes the next access read the file again.
+// seen when it was read or written; any outside change makes the next access read the file again. A
+// failed read is cached too, and for good: the game went on from its defaults, and saving them would
+// replace the player's file once it could be read again.
 #include "engine/io/SaveFile.h"
 
 #include <sys/stat.h>
@@ -42,7 +44,7 @@ FileStamp StampOf(const std::filesystem::path& file) {
 
 struct CachedContent {
     FileStamp stamp;
-    JsonObjectText content;
+    IoResult<JsonObjectText> content;
 };
 
 std::map<std::string, CachedContent>& ContentCache() {
@@ -50,42 +52,76 @@ std::map<std::string, CachedContent>& ContentCache() {
     return cache;
 }
 
-struct ListenerEntry {
-    int id;
-    SaveFile::SaveListener listener;
+// Called in the order added; the id removes a listener again.
+template <class Listener>
+class ListenerList {
+public:
+    int Add(Listener listener) {
+        entries.push_back(Entry{nextId, std::move(listener)});
+        return nextId++;
+    }
+    void Remove(int id) {
+        std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+    }
+    template <class... Arguments>
+    void Notify(const Arguments&... arguments) const {
+        std::vector<Entry> current = entries;  // a listener may add or remove listeners
+        for (const Entry& entry : current) {
+            entry.listener(arguments...);
+        }
+    }
+
+private:
+    struct Entry {
+        int id;
+        Listener listener;
+    };
+    std::vector<Entry> entries;
+    int nextId = 1;
 };
 
-std::vector<ListenerEntry>& Listeners() {
-    static std::vector<ListenerEntry> listeners;
+ListenerList<SaveFile::SaveListener>& SaveListeners() {
+    static ListenerList<SaveFile::SaveListener> listeners;
     return listeners;
 }
 
-void NotifySaved(const std::string& fileName, const std::string& key) {
-    std::vector<ListenerEntry> current = Listeners();  // a listener may add or remove listeners
-    for (const ListenerEntry& entry : current) {
-        entry.listener(fileName, key);
-    }
+ListenerList<SaveFile::SaveFailureListener>& SaveFailureListeners() {
+    static ListenerList<SaveFile::SaveFailureListener> listeners;
+    return listeners;
 }
 
 IoResult<std::filesystem::path> PathOf(const std::string& fileName) {
     return DataPath::FileIn(fileName);
 }
 
+IoResult<const JsonObjectText*> ContentOf(const CachedContent& cached) {
+    if (!cached.content) {
+        return cached.content.Status();
+    }
+    return &cached.content.Value();
+}
+
 // The file's current content, read and decrypted only when the cache does not match the disk.
 IoResult<const JsonObjectText*> CurrentContent(const std::filesystem::path& file) {
     FileStamp stamp = StampOf(file);
     auto cached = ContentCache().find(file.string());
-    if (cached != ContentCache().end() && cached->second.stamp == stamp) {
-        return &cached->second.content;
+    if (cached != ContentCache().end() && (!cached->second.content || cached->second.stamp == stamp)) {
+        return ContentOf(cached->second);
     }
     IoResult<JsonObjectText> read = ReadJsonObjectFile(file, FileSealing::Sealed);
     if (!read) {
-        ContentCache().erase(file.string());
-        return read.Status();
+        read = IoStatus::Failure(read.Error() + "; the file is kept as it is and not written until restart");
     }
-    CachedContent& entry = ContentCache()[file.string()];
-    entry = CachedContent{StampOf(file), std::move(read.Value())};
-    return &entry.content;
+    auto entry =
+        ContentCache().insert_or_assign(file.string(), CachedContent{StampOf(file), std::move(read)});
+    return ContentOf(entry.first->second);
+}
+
+// A failure when an earlier read of file failed in this run.
+IoStatus EarlierReadOf(const std::filesystem::path& file) {
+    auto cached = ContentCache().find(file.string());
+    return cached != ContentCache().end() && !cached->second.content ? cached->second.content.Status()
+                                                                     : IoStatus::Ok();
 }
 
 // Reading problems were logged where they happened; this adds which operation gave up.
@@ -102,19 +138,25 @@ IoResult<const JsonObjectText*> ContentForReading(const std::string& fileName) {
 IoStatus ReportSaveFailure(const std::string& fileName, const std::string& key, const IoStatus& failure) {
     std::string subject = key.empty() ? std::string("the whole file") : "key " + key;
     Log::Error("save of " + subject + " to " + fileName + " failed: " + failure.Error());
+    SaveFailureListeners().Notify(fileName, key, failure.Error());
     return failure;
+}
+
+IoStatus Write(const std::filesystem::path& file, const JsonObjectText& content) {
+    IoStatus readable = EarlierReadOf(file);
+    return readable ? WriteJsonObjectFile(file, content.text, FileSealing::Sealed) : readable;
 }
 
 IoStatus Commit(const std::string& fileName, const std::string& key, JsonObjectText content) {
     IoResult<std::filesystem::path> file = PathOf(fileName);
-    IoStatus written =
-        file ? WriteJsonObjectFile(file.Value(), content.text, FileSealing::Sealed) : file.Status();
+    IoStatus written = file ? Write(file.Value(), content) : file.Status();
     if (!written) {
         return ReportSaveFailure(fileName, key, written);
     }
     content.doesExist = true;
-    ContentCache()[file.Value().string()] = CachedContent{StampOf(file.Value()), std::move(content)};
-    NotifySaved(fileName, key);
+    ContentCache().insert_or_assign(file.Value().string(),
+                                    CachedContent{StampOf(file.Value()), std::move(content)});
+    SaveListeners().Notify(fileName, key);
     return IoStatus::Ok();
 }
 
@@ -180,7 +222,6 @@ IoStatus SaveFile::Delete() const {
     if (!file) {
         return file.Status();
     }
-    ContentCache().erase(file.Value().string());
     std::error_code error;
     std::filesystem::remove(file.Value(), error);
     if (error) {
@@ -189,17 +230,25 @@ IoStatus SaveFile::Delete() const {
         Log::Error(failure.Error());
         return failure;
     }
+    // Once the file is gone, there is nothing left to protect from being written over.
+    ContentCache().erase(file.Value().string());
     return IoStatus::Ok();
 }
 
 int SaveFile::AddSaveListener(SaveListener listener) {
-    static int nextId = 1;
-    Listeners().push_back(ListenerEntry{nextId, std::move(listener)});
-    return nextId++;
+    return SaveListeners().Add(std::move(listener));
 }
 
 void SaveFile::RemoveSaveListener(int listenerId) {
-    std::erase_if(Listeners(), [listenerId](const ListenerEntry& entry) { return entry.id == listenerId; });
+    SaveListeners().Remove(listenerId);
+}
+
+int SaveFile::AddSaveFailureListener(SaveFailureListener listener) {
+    return SaveFailureListeners().Add(std::move(listener));
+}
+
+void SaveFile::RemoveSaveFailureListener(int listenerId) {
+    SaveFailureListeners().Remove(listenerId);
 }
 
 void SaveFile::ForgetCachedContents() {

@@ -18,13 +18,17 @@ class SaveFile {
 public:
     // key is empty for a write of the whole text.
     using SaveListener = std::function<void(const std::string& fileName, const std::string& key)>;
+    using SaveFailureListener =
+        std::function<void(const std::string& fileName, const std::string& key, const std::string& error)>;
 
     explicit SaveFile(std::string fileName = std::string(SaveSettings::kDefaultFileName));
 
     const std::string& FileName() const { return fileName; }
 
-    // False when there is no file. A file that cannot be read, opened or parsed is set aside beside
-    // itself ("name.corrupt-N") and reads as empty.
+    // False when there is no file. A file that cannot be opened or parsed is set aside beside itself
+    // ("name.corrupt-N") and reads as empty. One whose bytes cannot be read (no permission, an I/O
+    // error, a link or a folder at its name) is left in place and reads as empty, and every save to it
+    // is refused until restart (ForgetCachedContents), so the player's file is never written over.
     bool HasKey(const std::string& key) const;
     std::optional<nlohmann::json> Load(const std::string& key) const;
     // Replaces the key's value and commits the file; on failure the file and the cache keep the old value.
@@ -39,13 +43,16 @@ public:
     IoResult<std::string> LoadRawText() const;
     // Writes text as the whole file; text that is not a JSON object is refused and the file kept.
     IoStatus SaveRawText(const std::string& text) const;
-    // Removing a missing file succeeds.
+    // Removing a missing file succeeds; once the file is gone, saves to it are no longer refused.
     IoStatus Delete() const;
 
     // Called after every committed write, in the order added; the id removes the listener again.
     static int AddSaveListener(SaveListener listener);
     static void RemoveSaveListener(int listenerId);
-    // Drops every cached content, as a restart of the program would.
+    // Called for every failed Save and SaveRawText, after the failure is logged, in the order added.
+    static int AddSaveFailureListener(SaveFailureListener listener);
+    static void RemoveSaveFailureListener(int listenerId);
+    // Drops every cached content and read failure, as a restart of the program would.
     static void ForgetCachedContents();
 
 private:

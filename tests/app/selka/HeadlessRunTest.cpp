@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "app/selka/HeadlessRun.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DataFolderLock.h"
 #include "engine/io/DataPath.h"
 
 namespace selka {
@@ -37,8 +40,16 @@ protected:
         }
         return lines;
     }
+    // The exit code; what the run wrote to standard error goes to errors.
+    int RunCapturingErrors() {
+        ::testing::internal::CaptureStderr();
+        const int exitCode = RunHeadless(options);
+        errors = ::testing::internal::GetCapturedStderr();
+        return exitCode;
+    }
     std::filesystem::path folder;
     RunOptions options;
+    std::string errors;
 };
 
 TEST_F(HeadlessRunTest, RunsTheFramesAndEndsTheTraceWithTheDigest) {
@@ -53,6 +64,10 @@ TEST_F(HeadlessRunTest, RunsTheFramesAndEndsTheTraceWithTheDigest) {
 
 TEST_F(HeadlessRunTest, SameInputsGiveTheSameTrace) {
     options.frames = 30;
+    options.inputScript = folder / "input.jsonl";
+    std::ofstream(*options.inputScript) << "{\"frame\": 3, \"pointer\": \"down\", \"x\": 540, \"y\": 900}\n"
+                                           "{\"frame\": 4, \"pointer\": \"up\", \"x\": 540, \"y\": 900}\n"
+                                           "{\"frame\": 9, \"key\": \"back\"}\n";
     ASSERT_EQ(RunHeadless(options), kDone);
     std::vector<std::string> first = TraceLines();
     std::filesystem::remove_all(folder / "data");
@@ -60,14 +75,96 @@ TEST_F(HeadlessRunTest, SameInputsGiveTheSameTrace) {
     EXPECT_EQ(TraceLines(), first);
 }
 
-TEST_F(HeadlessRunTest, UnreachedSceneIsARunFailureAndABadScriptIsABadArgument) {
+TEST_F(HeadlessRunTest, UntilSceneStopsOnceTheSceneIsActive) {
     options.frames = 10;
+    options.untilScene = "Boot";
+    EXPECT_EQ(RunHeadless(options), kDone);
+    EXPECT_NE(TraceLines().back().find("\"frames\":0"), std::string::npos)
+        << "the boot scene is active at once";
+}
+
+TEST_F(HeadlessRunTest, ArgumentsThatCannotWorkAreRefusedBeforeAnythingRuns) {
     options.untilScene = "NoSuchScene";
-    EXPECT_EQ(RunHeadless(options), kRunFailure);
+    EXPECT_EQ(RunCapturingErrors(), kBadArguments);
+    EXPECT_EQ(errors, "selka: --until-scene NoSuchScene: the game has no scene of that name\n");
     options.untilScene.reset();
+
+    options.dataDir = "";
+    EXPECT_EQ(RunCapturingErrors(), kBadArguments);
+    EXPECT_EQ(errors, "selka: --data-dir must name a folder, not be empty\n");
+    options.dataDir = folder / "data";
+
     options.inputScript = folder / "input.jsonl";
     std::ofstream(*options.inputScript) << "{\"frame\": 1, \"key\": \"back\"}\n{\"frame\": \"soon\"}\n";
-    EXPECT_EQ(RunHeadless(options), kBadArguments);
+    EXPECT_EQ(RunCapturingErrors(), kBadArguments);
+    EXPECT_EQ(errors.rfind("selka: input script line 2: ", 0), 0u) << errors;
+
+    EXPECT_FALSE(std::filesystem::exists(folder / "data"));
+    EXPECT_FALSE(std::filesystem::exists(*options.tracePath));
+}
+
+TEST_F(HeadlessRunTest, AnInputScriptThatCannotBeReadIsRefusedNamingTheLine) {
+    options.inputScript = "/dev/zero";
+    EXPECT_EQ(RunCapturingErrors(), kBadArguments);
+    EXPECT_EQ(errors, "selka: input script line 1: longer than 1048576 bytes\n");
+
+    options.inputScript = folder;
+    EXPECT_EQ(RunCapturingErrors(), kBadArguments);
+    EXPECT_EQ(errors, "selka: input script line 1: cannot be read\n");
+}
+
+TEST_F(HeadlessRunTest, ATraceThatCannotBeWrittenFailsTheRun) {
+    ASSERT_TRUE(std::filesystem::exists("/dev/full"));
+    options.frames = 3;
+    options.tracePath = "/dev/full";
+    EXPECT_EQ(RunCapturingErrors(), kRunFailure);
+    EXPECT_EQ(errors, "selka: the trace could not be written to /dev/full\n");
+}
+
+TEST_F(HeadlessRunTest, AFailedSaveFailsTheRunThatGoesOn) {
+    struct FaultGuard {
+        FaultGuard() {
+            engine::SetAtomicWriteFaultHook([](engine::AtomicWriteStep step) {
+                return step == engine::AtomicWriteStep::Write ? engine::InjectedFault::Fail
+                                                              : engine::InjectedFault::None;
+            });
+        }
+        ~FaultGuard() { engine::SetAtomicWriteFaultHook({}); }
+    };
+    options.frames = 5;
+    {
+        FaultGuard faults;
+        EXPECT_EQ(RunCapturingErrors(), kRunFailure);
+    }
+    std::vector<std::string> driverLines;
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("selka: ", 0) == 0) {
+            driverLines.push_back(line);
+        }
+    }
+    ASSERT_EQ(driverLines.size(), 1u) << errors;
+    EXPECT_EQ(driverLines[0].rfind("selka: a save failed (OL_Data.es3, key GameSettingData: ", 0), 0u)
+        << errors;
+    EXPECT_NE(TraceLines().back().find("\"frames\":5"), std::string::npos) << "the run goes on to its end";
+
+    EXPECT_EQ(RunCapturingErrors(), kDone) << errors;
+}
+
+TEST_F(HeadlessRunTest, ASecondRunOnADataFolderInUseIsRefused) {
+    engine::DataPath::SetFolder(*options.dataDir);
+    std::optional<engine::IoResult<engine::DataFolderLock>> held(engine::DataFolderLock::Acquire());
+    ASSERT_TRUE(*held) << held->Error();
+    EXPECT_EQ(RunCapturingErrors(), kRunFailure);
+    const std::string folderName = options.dataDir->string();
+    EXPECT_EQ(errors, "selka: the data folder " + folderName + " is in use by another selka process (pid " +
+                          std::to_string(::getpid()) + "); lock file " + folderName + "/selka.lock\n");
+    EXPECT_FALSE(std::filesystem::exists(*options.dataDir / "OL_Data.es3"))
+        << "the refused run saved nothing";
+
+    held.reset();
+    EXPECT_EQ(RunHeadless(options), kDone);
+    EXPECT_TRUE(std::filesystem::exists(*options.dataDir / "OL_Data.es3"));
 }
 
 bool TraceHas(const std::vector<std::string>& lines, const std::string& text) {

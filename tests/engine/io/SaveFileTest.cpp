@@ -1,5 +1,9 @@
 #include "engine/io/SaveFile.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -136,6 +140,29 @@ TEST_F(SaveFileTest, ListenersSeeEachCommittedSaveOnly) {
     EXPECT_EQ(seen, (std::vector<std::string>{"OL_Data.es3:ConfigData", "OL_Data.es3:"}));
 }
 
+TEST_F(SaveFileTest, FailureListenersSeeEachFailedSaveOnceItIsLogged) {
+    ASSERT_TRUE(save.Save("ConfigData", 1));
+    LogCapture errors(LogLevel::Error);
+    std::vector<std::string> seen;
+    int listener = SaveFile::AddSaveFailureListener(
+        [&](const std::string& file, const std::string& key, const std::string& error) {
+            ASSERT_FALSE(errors.Lines().empty());
+            EXPECT_FALSE(error.empty());
+            EXPECT_NE(errors.Lines().back().text.find(error), std::string::npos) << error;
+            seen.push_back(file + ":" + key);
+        });
+    SetAtomicWriteFaultHook([](AtomicWriteStep) { return InjectedFault::Fail; });
+    EXPECT_FALSE(save.Save("TokenStatusData", 1));
+    EXPECT_FALSE(save.SaveRawText("{}"));
+    SetAtomicWriteFaultHook({});
+    EXPECT_FALSE(save.SaveRawText("[1]"));
+    EXPECT_FALSE(SaveFile("Other.es3").Save("ConfigData", std::string("\xff")));
+    SaveFile::RemoveSaveFailureListener(listener);
+    EXPECT_FALSE(save.SaveRawText("[2]"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"OL_Data.es3:TokenStatusData",
+                                              "OL_Data.es3:", "OL_Data.es3:", "Other.es3:ConfigData"}));
+}
+
 TEST_F(SaveFileTest, CacheFollowsAFileReplacedOnDisk) {
     ASSERT_TRUE(save.Save("ConfigData", "first"));
     std::string firstBytes = ReadFileBytes(SavePath());
@@ -206,6 +233,85 @@ TEST_F(SaveFileTest, EachDamagedFileGetsItsOwnAsideName) {
     }
     EXPECT_EQ(ReadFileBytes(AsidePath(1)), "garbage 1");
     EXPECT_EQ(ReadFileBytes(AsidePath(2)), "garbage 2");
+}
+
+// Ways a file can become unreadable for a reason other than its content, and back.
+struct Obstruction {
+    const char* name;
+    bool needsUnprivilegedUser;
+    std::function<void(const std::filesystem::path&)> apply;
+    std::function<void(const std::filesystem::path&, const std::string& bytes)> remove;
+};
+
+void PutBack(const std::filesystem::path& file, const std::string& bytes) {
+    std::filesystem::remove(file);
+    WriteFileBytes(file, bytes);
+}
+
+const Obstruction kObstructions[] = {
+    {"no read permission", true,
+     [](const auto& file) { std::filesystem::permissions(file, std::filesystem::perms::none); },
+     [](const auto& file, const std::string&) {
+         std::filesystem::permissions(
+             file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+     }},
+    {"folder at its name", false,
+     [](const auto& file) {
+         std::filesystem::remove(file);
+         std::filesystem::create_directory(file);
+     },
+     PutBack},
+    {"link at its name", false,
+     [](const auto& file) {
+         std::filesystem::path target = file.parent_path() / "elsewhere.es3";
+         std::filesystem::rename(file, target);
+         std::filesystem::create_symlink(target, file);
+     },
+     PutBack},
+};
+
+void PrintTo(const Obstruction& obstruction, std::ostream* out) {
+    *out << obstruction.name;
+}
+
+class UnreadableSaveFileTest : public SaveFileTest, public ::testing::WithParamInterface<Obstruction> {};
+
+INSTANTIATE_TEST_SUITE_P(Obstructions, UnreadableSaveFileTest, ::testing::ValuesIn(kObstructions),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_P(UnreadableSaveFileTest, IsLeftInPlaceAndRefusesSavesUntilRestart) {
+    const Obstruction& obstruction = GetParam();
+    if (obstruction.needsUnprivilegedUser && geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop the superuser from reading";
+    }
+    ASSERT_TRUE(save.Save("ConfigData", {{"volume", 80}}));
+    std::string bytes = ReadFileBytes(SavePath());
+    Restart();
+    obstruction.apply(SavePath());
+
+    LogCapture errors(LogLevel::Error);
+    int refusals = 0;
+    int listener = SaveFile::AddSaveFailureListener(
+        [&](const std::string&, const std::string&, const std::string&) { ++refusals; });
+    EXPECT_FALSE(save.HasKey("ConfigData"));
+    EXPECT_FALSE(save.Save("ConfigData", {{"volume", 10}}));
+    EXPECT_FALSE(save.SaveRawText("{}"));
+    EXPECT_EQ(errors.Lines().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(AsidePath(1)));
+
+    obstruction.remove(SavePath(), bytes);
+    EXPECT_FALSE(save.Save("ConfigData", {{"volume", 10}}));
+    EXPECT_EQ(ReadFileBytes(SavePath()), bytes);
+    SaveFile::RemoveSaveFailureListener(listener);
+    EXPECT_EQ(refusals, 3);
+
+    Restart();
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json({{"volume", 80}}));
+    EXPECT_TRUE(save.Save("ConfigData", {{"volume", 10}}));
 }
 
 TEST_F(SaveFileTest, CrashBeforeRenameLeavesTheOldFileReadable) {

@@ -1,5 +1,6 @@
-// A fresh data folder for one test: tests run in parallel processes, so none may share files.
-// It also clears the save cache and any injected write fault, before and after.
+// A fresh data folder for one test, and beside it a fresh folder for the credential key (not made
+// until a key is): tests run in parallel processes, so none may share files, and none may touch the
+// user's own key. It also clears the save cache and any injected write fault, before and after.
 #pragma once
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/CredentialKey.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/SaveFile.h"
 #include "engine/io/SaveSettings.h"
@@ -21,24 +23,29 @@ class TempDataFolder {
 public:
     TempDataFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "selka-io-XXXXXX").string();
-        folder =
-            mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
-        if (folder.empty()) {
+        root = mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
+        std::error_code error;
+        if (root.empty() || !std::filesystem::create_directory(root / "data", error)) {
             ADD_FAILURE() << "cannot create a temporary data folder";
         }
+        folder = root / "data";
+        keyFolder = root / "key";
         DataPath::SetFolder(folder);
+        CredentialKey::SetFolder(keyFolder);
         Reset();
     }
     ~TempDataFolder() {
         Reset();
         DataPath::SetFolder({});
+        CredentialKey::SetFolder({});
         std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        std::filesystem::remove_all(root, ignored);
     }
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
     const std::filesystem::path& Path() const { return folder; }
+    const std::filesystem::path& KeyFolder() const { return keyFolder; }
 
 private:
     static void Reset() {
@@ -47,7 +54,9 @@ private:
         SaveSettings::ResetPassword();
     }
 
+    std::filesystem::path root;
     std::filesystem::path folder;
+    std::filesystem::path keyFolder;
 };
 
 inline std::string ReadFileBytes(const std::filesystem::path& file) {

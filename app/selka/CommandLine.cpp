@@ -1,0 +1,83 @@
+// The checks say in plain words what a flag accepts, so that a refusal tells the user how to fix it.
+#include "app/selka/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <climits>
+#include <string>
+
+#ifndef SELKA_DEFAULT_CONTENT_DIR
+#define SELKA_DEFAULT_CONTENT_DIR "content"
+#endif
+
+namespace selka {
+namespace {
+
+// Checked on the text, before CLI11 converts it, so that 1.5 or 4294967297 never become a number.
+CLI::Validator FrameCount() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            int frames = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, frames);
+            if (error != std::errc() || stop != end || frames < 1) {
+                return "must be a whole number from 1 to " + std::to_string(INT_MAX);
+            }
+            return {};
+        },
+        "1.." + std::to_string(INT_MAX));
+}
+
+void AddRunOptions(CLI::App& run, RunOptions& options, std::string& traceLevel) {
+    run.add_option("--frames", options.frames,
+                   "Frames to run (60 a second); with --until-scene, the most frames to wait")
+        ->check(FrameCount())
+        ->capture_default_str();
+    run.add_option("--until-scene", options.untilScene,
+                   "Stop as soon as this scene is active (TitleScene, MainScene, EndRoll, EndRollAfter); "
+                   "exit 1 if it is not reached within --frames, 2 if the game has no such scene");
+    run.add_option("--input", options.inputScript,
+                   "Input script: JSON lines of one event each, such as "
+                   "{\"frame\":30,\"pointer\":\"down\",\"x\":540,\"y\":900} (also move and up), "
+                   "{\"frame\":31,\"key\":\"back\"} or {\"frame\":40,\"press\":\"Object/Path\"}; frame "
+                   "from 1 to 2147483647, x from 0 to 1080 and y from 0 to 1920 (pixels, y up), no other "
+                   "fields, lines of at most 1 MiB and 64 MiB in all")
+        ->check(CLI::ExistingFile);
+    run.add_option(
+        "--trace", options.tracePath,
+        "Write the trace as JSON lines to this file, or - for standard output: scene changes, saves, "
+        "log lines, and a last line with the frame count and the seeded generators' digest; exit 1 if it "
+        "cannot be written in full");
+    run.add_option("--log-level", traceLevel,
+                   "Lowest log level written to the trace: debug, info, warning, error")
+        ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
+        ->capture_default_str();
+    run.add_option(
+        "--data-dir", options.dataDir,
+        "Folder for saves, preferences and credentials (default: $SELKA_DATA_DIR, else the XDG data "
+        "home); one run at a time may use it, and a run whose save fails exits 1");
+    run.add_option("--content-dir", options.contentDir, "Folder of the game's content files")
+        ->capture_default_str();
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, RunOptions& options) {
+    CLI::App app{
+        "Selka: a 2D action game. `selka run` plays it headless on a virtual clock of 60 frames a second."};
+    app.require_subcommand(1);
+    options.contentDir = SELKA_DEFAULT_CONTENT_DIR;
+    std::string traceLevel = "warning";
+    AddRunOptions(*app.add_subcommand("run", "Boot the game headless and run it frame by frame."), options,
+                  traceLevel);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? kDone : kBadArguments;
+    }
+    engine::ParseLogLevel(traceLevel, options.traceLevel);
+    return std::nullopt;
+}
+
+}  // namespace selka
