@@ -53,11 +53,21 @@ bool ParseLogLevel(std::string_view text, LogLevel& level) {
     return false;
 }
 
+bool Log::IsEnabled(LogLevel level) {
+    const LogState& state = State();
+    if (!state.enabled || level >= LogLevel::Off) {
+        return false;
+    }
+    return level >= state.consoleLevel ||
+           std::any_of(state.sinks.begin(), state.sinks.end(),
+                       [level](const SinkEntry& entry) { return level >= entry.minimum; });
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
-    LogState& state = State();
-    if (!state.enabled) {
+    if (!IsEnabled(level)) {
         return;
     }
+    const LogState& state = State();
     LogLine line{level, std::string(text)};
     if (level >= state.consoleLevel) {
         std::cerr << '[' << LogLevelName(level) << "] " << line.text << '\n';
@@ -85,6 +95,9 @@ void Log::RemoveSink(int id) {
 
 void Log::SetConsoleLevel(LogLevel minimum) {
     State().consoleLevel = minimum;
+}
+LogLevel Log::ConsoleLevel() {
+    return State().consoleLevel;
 }
 void Log::SetEnabled(bool enabled) {
     State().enabled = enabled;

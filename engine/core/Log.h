@@ -1,10 +1,13 @@
 // The engine's log: leveled lines delivered in order to every attached sink.
 // Many game behaviours are defined by the exact lines they write, so tests capture them.
+// A line that no sink takes is never built: callers with costly text pass a callable that makes it.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -20,6 +23,11 @@ struct LogLine {
     std::string text;
 };
 
+// A callable that makes a line's text: called only when the line's level passes.
+template <class MakeText>
+concept LogTextMaker =
+    std::invocable<MakeText&> && std::convertible_to<std::invoke_result_t<MakeText&>, std::string_view>;
+
 class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
@@ -30,12 +38,28 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
+    // Log::Debug([&] { return "path " + Describe(node); }) builds the text only when it is written.
+    static void Debug(LogTextMaker auto&& makeText) { Write(LogLevel::Debug, makeText); }
+    static void Info(LogTextMaker auto&& makeText) { Write(LogLevel::Info, makeText); }
+    static void Warning(LogTextMaker auto&& makeText) { Write(LogLevel::Warning, makeText); }
+    static void Error(LogTextMaker auto&& makeText) { Write(LogLevel::Error, makeText); }
+    static void Write(LogLevel level, LogTextMaker auto&& makeText) {
+        if (IsEnabled(level)) {
+            const auto& text = makeText();
+            Write(level, std::string_view(text));
+        }
+    }
+
+    // True when the console or an attached sink would take a line of this level.
+    static bool IsEnabled(LogLevel level);
+
     // Sinks receive every line at or above their own level; the id detaches them again.
     static int AddSink(LogLevel minimum, Sink sink);
     static void RemoveSink(int id);
 
     // The console sink on standard error; the game's shell can switch logging off entirely.
     static void SetConsoleLevel(LogLevel minimum);
+    static LogLevel ConsoleLevel();
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 };

@@ -13,6 +13,7 @@ public:
     static float deltaTime();  // scaled and capped; the fixed step inside FixedUpdate
     static float unscaledDeltaTime();
     static float timeScale();
+    // A negative scale is clamped to 0: game time stops but never runs backwards.
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);

@@ -169,6 +169,7 @@ void InputSystem::ApplyPointerUp(std::optional<Vector2> position) {
     pointerState.isHeld = false;
     pointerState.wentUp = true;
     pointerState.position = position.value_or(pointerState.position);
+    pointerState.releasePosition = pointerState.position;
 }
 
 void InputSystem::ApplyKey(const std::string& keyName, bool down) {

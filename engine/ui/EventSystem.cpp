@@ -129,7 +129,7 @@ void EventSystem::ProcessInput() {
 void EventSystem::ProcessPointer(const PointerState& pointer) {
     const bool releasedThenPressed = pointer.wentUp && pointer.wentDown && pointer.isHeld;
     if (releasedThenPressed) {
-        Release(pointer.pressPosition);
+        Release(pointer.releasePosition);
     }
     if (pointer.wentDown) {
         Press(pointer.pressPosition);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,6 +27,13 @@ std::optional<size_t> FirstMismatch(const std::vector<float>& output, Expected e
         }
     }
     return std::nullopt;
+}
+
+// "Pitch1_25" for 1.25: test names allow letters, digits and underscores only.
+std::string PitchName(const ::testing::TestParamInfo<float>& info) {
+    std::string text = ::testing::PrintToString(info.param);
+    std::replace(text.begin(), text.end(), '.', '_');
+    return "Pitch" + text;
 }
 
 class IntroIntoLoop : public ::testing::TestWithParam<float> {};
@@ -70,7 +78,7 @@ TEST_P(IntroIntoLoop, LoopScheduledAtTheIntroEndStartsOnTheSampleTheIntroEnds) {
     EXPECT_EQ(loopVoice.timeSamples(), static_cast<int64_t>((90 * 800 - introEnd) * pitch));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pitches, IntroIntoLoop, ::testing::Values(1.0f, 1.25f));
+INSTANTIATE_TEST_SUITE_P(Pitches, IntroIntoLoop, ::testing::Values(1.0f, 1.25f), PitchName);
 
 TEST(AudioVoice, ScheduledVoiceReadsAsPlayingBeforeItsStartAndStartsAtOnceWhenTheTimeHasPassed) {
     HeadlessAudio audio;
@@ -123,6 +131,30 @@ TEST(AudioVoice, LoopWrapsOntoItsFirstFrameAndAOneShotEndsRewound) {
     EXPECT_FALSE(oneShot.isPlaying());
     EXPECT_EQ(oneShot.time(), 0.0f);
     EXPECT_EQ(looping.timeSamples(), 2400 % 1000);
+}
+
+TEST(AudioVoice, ALoopAtAnotherPitchInterpolatesAcrossItsWrapTowardItsFirstFrame) {
+    // The clip 1, 2, 3, 4: between its last frame and the wrap the voice blends 4 into 1, never into 0.
+    struct Case {
+        float pitch;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        {0.5f, {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 2.5f, 1.0f, 1.5f}},
+        {1.5f, {1.0f, 2.5f, 4.0f, 1.5f, 3.0f, 2.5f, 2.0f, 3.5f, 1.0f, 2.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pitch);
+        HeadlessAudio audio;
+        AudioVoice voice;
+        voice.SetClip(RampClip("Loop", 4));
+        voice.SetLoop(true);
+        voice.SetPitch(c.pitch);
+        audio.system.Attach(voice);
+        voice.Play();
+        const std::vector<float> output = audio.Run(1);
+        EXPECT_EQ(std::vector<float>(output.begin(), output.begin() + 10), c.expected);
+    }
 }
 
 TEST(AudioVoice, PitchZeroFreezesThePositionInSilenceAndPlayResumesFromIt) {

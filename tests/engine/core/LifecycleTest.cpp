@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -122,6 +124,36 @@ TEST_F(LifecycleTest, DisabledBehaviourAwakensButWaitsToStart) {
                                                "r.Update", "r.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsActiveFlagsAndReparentingThroughTheSubtree) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    GameObject* grandchild = GameObject::Create("Grandchild", child);
+    GameObject* other = GameObject::Create("Other");
+    auto* recorder = grandchild->AddComponent<Recorder>();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool grandchildActive;
+    };
+    const Change changes[] = {
+        {"root hidden", [&] { root->SetActive(false); }, false},
+        {"child hidden too", [&] { child->SetActive(false); }, false},
+        {"root shown, child still hidden", [&] { root->SetActive(true); }, false},
+        {"child moved under another object", [&] { child->transform().SetParent(&other->transform()); },
+         false},
+        {"child shown", [&] { child->SetActive(true); }, true},
+        {"the other object hidden", [&] { other->SetActive(false); }, false},
+        {"child moved back under root", [&] { child->transform().SetParent(&root->transform()); }, true},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(grandchild->activeInHierarchy(), change.grandchildActive) << change.what;
+        EXPECT_EQ(recorder->isActiveAndEnabled(), change.grandchildActive) << change.what;
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnEnable",
+                                               "r.OnDisable", "r.OnEnable"}));
+}
+
 TEST_F(LifecycleTest, RefReadsNullAfterDestruction) {
     GameObject* object = GameObject::Create("Object");
     Ref<Recorder> recorder = object->AddComponent<Recorder>();
@@ -239,6 +271,16 @@ TEST_F(LifecycleTest, DeltaTimeIsCappedAtAThirdOfASecond) {
     runtime.Step(2.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 2.0f);
+}
+
+TEST_F(LifecycleTest, BehaviourThatNeverWokeIsDestroyedWithoutOnDestroy) {
+    GameObject* object = GameObject::Create("Object");
+    object->SetActive(false);
+    Ref<Recorder> recorder = object->AddComponent<Recorder>();
+    Destroy(object);
+    runtime.Step();
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(calls, std::vector<std::string>{}) << "Awake never ran, so OnDestroy must not either";
 }
 
 }  // namespace

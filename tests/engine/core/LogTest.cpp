@@ -30,5 +30,33 @@ TEST(Log, ParsesLevelNames) {
     EXPECT_FALSE(ParseLogLevel("loud", level));
 }
 
+TEST(Log, ALineIsBuiltOnlyWhenTheConsoleOrASinkTakesItsLevel) {
+    const LogLevel consoleBefore = Log::ConsoleLevel();
+    Log::SetConsoleLevel(LogLevel::Off);
+    LogCapture warnings(LogLevel::Warning);
+    int built = 0;
+    auto makeText = [&built] {
+        ++built;
+        return "line " + std::to_string(built);
+    };
+    Log::Info(makeText);
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(Log::IsEnabled(LogLevel::Info));
+    EXPECT_TRUE(Log::IsEnabled(LogLevel::Warning));
+    Log::Warning(makeText);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(warnings.Texts(), std::vector<std::string>{"line 1"});
+
+    Log::SetConsoleLevel(LogLevel::Debug);
+    EXPECT_TRUE(Log::IsEnabled(LogLevel::Debug)) << "the console takes it";
+    Log::SetEnabled(false);
+    Log::Error(makeText);
+    EXPECT_FALSE(Log::IsEnabled(LogLevel::Error));
+    Log::SetEnabled(true);
+    Log::SetConsoleLevel(consoleBefore);
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(Log::IsEnabled(LogLevel::Off));
+}
+
 }  // namespace
 }  // namespace engine

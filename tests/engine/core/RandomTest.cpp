@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -24,18 +27,62 @@ TEST(Random, SameSeedSameSequenceAndCopiedStateContinuesIt) {
 }
 
 TEST(Random, GoldenFirstDraws) {
-    // Fixed forever: a change here changes every seeded run.
-    Random random(42);
-    std::vector<uint32_t> draws;
-    for (int i = 0; i < 4; ++i) {
-        draws.push_back(random.NextUInt());
+    // Fixed forever: a change here changes every seeded run. Worked out by hand from the algorithm
+    // documented in Random.h, apart from this code.
+    struct Case {
+        int32_t seed;
+        Random::State seeded;
+        std::array<uint32_t, 4> draws;
+    };
+    const Case cases[] = {
+        {0, {0x0u, 0x1u, 0x6C078966u, 0x714ACB3Fu}, {1900725526u, 1900725046u, 559298752u, 107093222u}},
+        {42,
+         {0x2Au, 0xB93C8A93u, 0x49105700u, 0xF3015301u},
+         {4076870683u, 2922739962u, 1700172395u, 2620808347u}},
+        {-1,
+         {0xFFFFFFFFu, 0x93F8769Cu, 0x66C4478Du, 0x0695AFA2u},
+         {110471304u, 1451848272u, 305508131u, 3111582328u}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        Random random(c.seed);
+        EXPECT_EQ(random.state(), c.seeded);
+        std::array<uint32_t, 4> draws{};
+        for (uint32_t& draw : draws) {
+            draw = random.NextUInt();
+        }
+        EXPECT_EQ(draws, c.draws);
     }
-    Random again(42);
-    EXPECT_EQ(again.NextUInt(), draws[0]);
-    Random zero(0);
-    EXPECT_EQ(zero.state().y, 1u);
-    EXPECT_EQ(zero.state().z, 1812433254u);
-    EXPECT_EQ(zero.state().w, 1812433254u * 1812433253u + 1u);
+}
+
+TEST(Random, GoldenRangesOfSeed42) {
+    // The first four steps of seed 42 (above) mapped by each rule of Random.h.
+    struct Case {
+        const char* name;
+        int minimum;
+        int maximum;
+        std::array<int, 4> expected;
+    };
+    const Case cases[] = {
+        {"ascending", 0, 1000, {683, 962, 395, 347}},
+        {"negative minimum", -50, 50, {33, 12, 45, -3}},
+        {"swapped bounds exclude the first", 10, 4, {5, 4, 9, 5}},
+        {"the whole int range",
+         std::numeric_limits<int>::min(),
+         std::numeric_limits<int>::max(),
+         {1929387035, 775256314, -447311253, 473324699}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Random random(42);
+        std::array<int, 4> drawn{};
+        for (int& value : drawn) {
+            value = random.Range(c.minimum, c.maximum);
+        }
+        EXPECT_EQ(drawn, c.expected);
+    }
+    Random random(42);
+    EXPECT_EQ(random.value(), 7195.0f / 8388607.0f);  // the low 23 bits of 4076870683
 }
 
 TEST(Random, RangeBounds) {
@@ -62,6 +109,29 @@ TEST(Random, SeededStreamsDoNotDisturbTheGlobalGenerator) {
     Random seeded(5);
     seeded.NextUInt();
     EXPECT_EQ(Random::Global().NextUInt(), reference.NextUInt());
+}
+
+TEST(Random, ValueReachesBothEndsOfItsClosedRange) {
+    // States whose next step has low 23 bits all clear or all set: t = 0, so the new w is
+    // w ^ (w >> 19), which for 0x7FFFF0 is 0x7FFFFF.
+    struct Case {
+        const char* name;
+        Random::State state;
+        float value;
+        float range;  // Range(-2, 3)
+    };
+    const Case cases[] = {
+        {"lowest", {0u, 0u, 0u, 0u}, 0.0f, -2.0f},
+        {"highest", {0u, 0u, 0u, 0x7FFFF0u}, 1.0f, 3.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Random random;
+        random.SetState(c.state);
+        EXPECT_EQ(random.value(), c.value);
+        random.SetState(c.state);
+        EXPECT_EQ(random.Range(-2.0f, 3.0f), c.range);
+    }
 }
 
 }  // namespace

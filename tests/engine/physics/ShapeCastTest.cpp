@@ -26,6 +26,11 @@ struct CastCase {
 const ConvexShape kWall = SegmentShape({-1.0f, 1.0f}, {1.0f, 1.0f});
 const ConvexShape kUnitBox = BoxShape({0.0f, 2.0f}, {1.0f, 1.0f}, 0.0f);
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const CastCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CastShapeTest : public testing::TestWithParam<CastCase> {};
 
 TEST_P(CastShapeTest, FindsTheFirstContact) {
@@ -54,6 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"RayOntoWallFace", CircleShape({0, 0}, 0), {0, 4}, kWall, 0.25f, {0, -1}, {0, 1}},
         CastCase{"RayOntoWallFromBehind", CircleShape({0, 2}, 0), {0, -2}, kWall, 0.5f, {0, 1}, {0, 1}},
         CastCase{"RayStopsShortOfWall", CircleShape({0, 0}, 0), {0, 0.99f}, kWall, std::nullopt, {}, {}},
+        CastCase{"RayEndsExactlyOnWallFace", CircleShape({0, 0}, 0), {0, 1}, kWall, 1.0f, {0, -1}, {0, 1}},
+        CastCase{"RayEndsExactlyOnCircle",
+                 CircleShape({-1.5f, 0}, 0),
+                 {1, 0},
+                 CircleShape({0, 0}, 0.5f),
+                 1.0f,
+                 {-1, 0},
+                 {-0.5f, 0}},
         CastCase{"RayAlongsideWallMisses", CircleShape({-2, 0.5f}, 0), {4, 0}, kWall, std::nullopt, {}, {}},
         CastCase{"BulletOntoWallFace", CircleShape({0, 0}, 0.02f), {0, 2}, kWall, 0.49f, {0, -1}, {0, 1}},
         CastCase{"BulletOntoWallEnd", CircleShape({2, 1}, 0.02f), {-2, 0}, kWall, 0.49f, {1, 0}, {1, 1}},
@@ -128,6 +141,10 @@ struct OverlapCase {
     ConvexShape b;
     bool overlaps;
 };
+
+void PrintTo(const OverlapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class OverlapTest : public testing::TestWithParam<OverlapCase> {};
 

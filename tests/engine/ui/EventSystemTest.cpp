@@ -174,5 +174,40 @@ TEST_F(EventSystemTest, ReleaseReachesAPressedButtonThatWasHiddenMeanwhile) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Button.down", "Button.up"}));
 }
 
+TEST_F(EventSystemTest, ADisabledHandlerLetsThePressThroughToTheEnabledOneAboveIt) {
+    Button* outer = ListenedButton("Outer", canvas->gameObject(), {0, 0}, {300, 300});
+    Button* inner = ListenedButton("Inner", outer->gameObject(), {10, 10}, {100, 100});
+    inner->SetEnabled(false);
+    Tap({50, 50});
+    EXPECT_EQ(heard, (std::vector<std::string>{"Outer.down", "Outer.up", "Outer.click"}));
+    EXPECT_EQ(events->currentSelectedGameObject(), &outer->gameObject());
+}
+
+TEST_F(EventSystemTest, AReleaseAndAPressInOneFrameEndTheFirstTapWithItsClick) {
+    struct Case {
+        const char* name;
+        Vector2 secondPress;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"on the same button", {50, 50}, {"A.down", "A.up", "A.click", "A.down"}},
+        {"on another button", {550, 550}, {"A.down", "A.up", "A.click", "B.down"}},
+    };
+    ListenedButton("A", canvas->gameObject(), {0, 0});
+    ListenedButton("B", canvas->gameObject(), {500, 500});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        input.PointerDown({50, 50});
+        runtime.Step();
+        input.PointerUp({50, 50});
+        input.PointerDown(c.secondPress);
+        runtime.Step();
+        EXPECT_EQ(heard, c.expected);
+        input.PointerUp();
+        runtime.Step();
+    }
+}
+
 }  // namespace
 }  // namespace engine

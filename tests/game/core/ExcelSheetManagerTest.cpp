@@ -216,6 +216,8 @@ TEST_F(ExcelSheetManagerTest, CommandExpansion) {
         {"@222@x", 1, "1.5x"},
         {"@4444@ @777000@ @777001@ @777002@", 0, "10 5 10 0"},
         {"seed @888002@", 0, "seed 13"},
+        {"seeds @888000@ to @888005@, not @888006@", 0, "seeds 11 to 16, not "},
+        {"@35@%", 1, "20%"},
         {"[@0@][@1000@]", 0, "[][]"},
     };
     for (const Case& c : cases) {

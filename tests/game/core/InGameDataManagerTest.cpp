@@ -27,12 +27,7 @@ class InGameDataManagerTest : public RecordsFixture {
 protected:
     void SetUp() override {
         engine::Reachability::SetOverride(false);
-        AnalyticsClient::ClearRecordedEvents();
         Boot();
-    }
-    void TearDown() override {
-        engine::Reachability::SetOverride(std::nullopt);
-        AnalyticsClient::ClearRecordedEvents();
     }
     static InGameDataManager& record() { return *InGameDataManager::Instance; }
     static bool IconShowing() { return DataSaveRoot::Instance->SaveIcon->activeSelf(); }
@@ -217,7 +212,9 @@ TEST_F(InGameDataManagerTest, AreaListFollowsTimeTubesStoryPhaseAndDifficulty) {
     EXPECT_EQ(record().AreaID_List, (std::vector<int>{3, 4, 5}));
 
     SetStoryFlags({8, 12});
-    const AreaCase cases[] = {{{}, 0, 8, {}}, {{}, 10, 1, {6}}, {{}, 21, 4, {6}}, {{}, 21, 5, {6, 7}}};
+    const AreaCase cases[] = {{{}, 0, 8, {}},      {{}, 10, 1, {6}},    {{}, 20, 8, {}},
+                              {{}, 21, 4, {6}},    {{}, 21, 5, {6, 7}}, {{}, 30, 4, {6}},
+                              {{}, 30, 5, {6, 7}}, {{}, 31, 4, {}},     {{}, 31, 5, {7}}};
     for (const AreaCase& area : cases) {
         SCOPED_TRACE(area.storyPhase);
         record().StoryFragID = area.storyPhase;

@@ -39,11 +39,32 @@ protected:
             std::fill(list->begin(), list->end(), status);
         }
     }
-    // The item type of the rolls, in the rarity lookup's order.
-    static int RarityOf(int rollType, int id) {
-        constexpr int kRarityOrder[] = {2, 3, 0, 1};
-        return ItemManager::GetItemRarity(kRarityOrder[rollType], id);
+    // Leaves one unlocked item per ordinary tier of each type, so the id a roll gives names its tier.
+    static void UnlockOnePerTier() {
+        UnlockEvery(UnlockManager::kLocked);
+        UnlockManager& unlocks = *UnlockManager::Instance;
+        const std::array<std::vector<int>*, ItemManager::kItemTypeCount> lists = {
+            &unlocks.UnlockStatus_SelkaCharm, &unlocks.UnlockStatus_ZorizaChip, &unlocks.UnlockStatus_RedGun,
+            &unlocks.UnlockStatus_BlueGun};
+        for (size_t type = 0; type < lists.size(); ++type) {
+            for (int id : kOnePerTier[type]) {
+                (*lists[type])[static_cast<size_t>(id)] = UnlockManager::kUnlocked;
+            }
+        }
     }
+    // The tier of an item left by UnlockOnePerTier, or -1 for any other id.
+    static int TierOf(int type, int id) {
+        const auto& ids = kOnePerTier[static_cast<size_t>(type)];
+        auto found = std::find(ids.begin(), ids.end(), id);
+        return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+    }
+    // Per roll type (charm, chip, red gun, blue gun), an item of tier 0, 1, 2 and 3 by the rarity tables.
+    static constexpr std::array<std::array<int, 4>, ItemManager::kItemTypeCount> kOnePerTier = {{
+        {1, 0, 7, 29},
+        {9, 6, 10, 17},
+        {4, 6, 10, 12},
+        {6, 5, 13, 10},
+    }};
 };
 
 struct GoldenCase {
@@ -139,6 +160,7 @@ TEST_F(ItemRollTest, TierAndPityCountersFollowTheRarityRoll) {
         {"stage-result chip", ItemManager::kChip, 99999, 1000, 40, 3, 3, 0, 0},
     };
     UseSeed(12345, 3);
+    UnlockOnePerTier();
     for (const PityCase& pity : cases) {
         SCOPED_TRACE(pity.name);
         for (int seed = 0; seed < 20; ++seed) {
@@ -146,9 +168,10 @@ TEST_F(ItemRollTest, TierAndPityCountersFollowTheRarityRoll) {
             record().AddRarityPer = {};
             record().AddLegendaryPer.fill(pity.legendaryPityBefore);
             int id = rolls().GetItemID(pity.type, pity.bonus, {}, pity.legendaryBonus);
-            ASSERT_NE(id, ItemManager::kNoItem);
-            EXPECT_GE(RarityOf(pity.type, id), pity.lowestTier);
-            EXPECT_LE(RarityOf(pity.type, id), pity.highestTier);
+            const int tier = TierOf(pity.type, id);
+            ASSERT_NE(tier, -1) << "id " << id;
+            EXPECT_GE(tier, pity.lowestTier);
+            EXPECT_LE(tier, pity.highestTier);
             EXPECT_EQ(record().AddRarityPer[static_cast<size_t>(pity.type)], pity.rarityPityAfter);
             EXPECT_EQ(record().AddLegendaryPer[static_cast<size_t>(pity.type)], pity.legendaryPityAfter);
             // One item draw and two rarity draws per roll.
@@ -160,17 +183,50 @@ TEST_F(ItemRollTest, TierAndPityCountersFollowTheRarityRoll) {
 
 TEST_F(ItemRollTest, OrdinaryRollsRaiseThePityUntilAnUpperTierCanComeOut) {
     UseSeed(12345, 3);
-    // With every item unlocked and nothing held, seed 12345 at difficulty 3 gives these charms first.
+    // With every item unlocked and nothing held, seed 12345 at difficulty 3 gives these charms first,
+    // of tiers 0, 0, 1, 1 and 0.
     const int goldenCharms[] = {80, 18, 150, 137, 16};
     for (int roll = 1; roll <= 5; ++roll) {
-        int id = rolls().GetItemID(ItemManager::kCharm, 0, {}, 0);
-        EXPECT_EQ(id, goldenCharms[roll - 1]);
-        EXPECT_LE(RarityOf(ItemManager::kCharm, id), 1);
+        EXPECT_EQ(rolls().GetItemID(ItemManager::kCharm, 0, {}, 0), goldenCharms[roll - 1]);
         EXPECT_EQ(record().AddRarityPer[0], 3 * roll);
     }
     rolls().RarityReset();
     EXPECT_EQ(record().AddRarityPer, (std::array<int, 4>{}));
     EXPECT_EQ(record().AddLegendaryPer, (std::array<int, 4>{}));
+}
+
+struct LineCase {
+    const char* name;
+    int bonus;
+    int rarityPityBefore;
+    int legendaryBonus;
+    int legendaryPityBefore;
+    int expectedId;  // of UnlockOnePerTier's charms: 1, 0, 7 and 29 for tiers 0 to 3
+    int rarityPityAfter;
+    int legendaryPityAfter;
+};
+
+TEST_F(ItemRollTest, RollsOnTheTierLinesKeepTheLowerTier) {
+    // Seed 12345 at difficulty 3 with the counters at 0: the rarity stream (seed 37036) steps to values
+    // 55 and 41 modulo 100, so r = bonus + pity + 55, and the second draw is 41 above its start.
+    const LineCase cases[] = {
+        {"r of 110 is ordinary and raises the pity", 25, 30, 0, 0, 1, 33, 0},
+        {"r of 111 is upper and resets the pity", 26, 30, 0, 0, 7, 0, 20},
+        {"l of 100 stays tier 2", 26, 30, 49, 10, 7, 0, 30},
+        {"l of 101 is tier 3 and resets the legendary pity", 26, 30, 50, 10, 29, 0, 0},
+    };
+    UseSeed(12345, 3);
+    UnlockOnePerTier();
+    for (const LineCase& line : cases) {
+        SCOPED_TRACE(line.name);
+        record().AddItemRand = {0, 0, 0, 0};
+        record().AddRarityPer = {line.rarityPityBefore, 0, 0, 0};
+        record().AddLegendaryPer = {line.legendaryPityBefore, 0, 0, 0};
+        EXPECT_EQ(rolls().GetItemID(ItemManager::kCharm, line.bonus, {}, line.legendaryBonus),
+                  line.expectedId);
+        EXPECT_EQ(record().AddRarityPer[ItemManager::kCharm], line.rarityPityAfter);
+        EXPECT_EQ(record().AddLegendaryPer[ItemManager::kCharm], line.legendaryPityAfter);
+    }
 }
 
 TEST_F(ItemRollTest, HeldRemovedAndNeverDrawnItemsAreNoCandidates) {
@@ -252,12 +308,19 @@ TEST_F(ItemRollTest, GunModRollSkipsModsTheGunCarries) {
 }
 
 TEST_F(ItemRollTest, ItemRarityUsesTheOtherTypeOrder) {
-    EXPECT_EQ(ItemManager::GetItemRarity(2, 29), 3);  // charm 29
-    EXPECT_EQ(ItemManager::GetItemRarity(2, 100), 4);
-    EXPECT_EQ(ItemManager::GetItemRarity(0, 3), GunModsStatus::RarityCheck_Red(3));
-    EXPECT_EQ(ItemManager::GetItemRarity(1, 26), GunModsStatus::RarityCheck_Blue(26));
-    EXPECT_EQ(ItemManager::GetItemRarity(3, 5), ZorizaItemStatus::RarityCheck(5));
-    EXPECT_EQ(ItemManager::GetItemRarity(4, 29), 0);
+    // Ids whose tiers differ between the tables, so each row names the one table it reads.
+    struct Case {
+        int type;  // 0 red gun, 1 blue gun, 2 charm, 3 chip
+        int id;
+        int tier;
+    };
+    const Case cases[] = {
+        {0, 3, 5},  {0, 10, 2},  {0, 12, 3}, {0, 38, 0}, {1, 10, 3}, {1, 26, 5}, {1, 12, 1}, {1, 4, 0},
+        {2, 29, 3}, {2, 100, 4}, {2, 10, 1}, {3, 17, 3}, {3, 10, 2}, {3, 5, 0},  {4, 29, 0}, {-1, 29, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ItemManager::GetItemRarity(c.type, c.id), c.tier) << "type " << c.type << " id " << c.id;
+    }
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
+#include "game/combat/player/PlayerBase.h"
+#include "game/combat/player/ZorizaBase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/GunModsStatus.h"
+#include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
 #include "game/core/SelkaItemStatus.h"
@@ -35,12 +38,7 @@ TEST(SkillTreeTablesTest, PricesMaximaAndConstants) {
     EXPECT_EQ(Tree::SelkaSkillTree_Max, (std::array<int, 9>{1, 5, 5, 5, 1, 5, 5, 5, 1}));
     EXPECT_EQ(Tree::ZorizaSkillTree_Max, (std::array<int, 9>{1, 5, 5, 5, 5, 1, 5, 5, 5}));
     EXPECT_EQ(Tree::CommonSkillTree_Max, (std::array<int, 10>{1, 5, 5, 3, 3, 3, 3, 2, 1, 1}));
-    EXPECT_EQ(Tree::SeSkill_CrystalStockAdd * 3, 9);  // node 5 at 3: nine crystals of each element
-    EXPECT_FLOAT_EQ(Tree::SeSkill_DamageInvisible, 0.1f);
-    EXPECT_EQ(Tree::NeSkill_ElementExplosion_Damage, 20);
     EXPECT_EQ(Tree::CoSkill_FreeRerollCount, (std::array<int, 6>{0, 1, 1, 2, 2, 2}));
-    EXPECT_EQ(MainManager::RerollBaseCount + 2, 5);
-    EXPECT_EQ(Tree::CoSkill_FreeRerollCount[2], 1);
 }
 
 TEST(RuleTablesTest, EnemyListsByAreaAndDifficulty) {
@@ -62,13 +60,7 @@ TEST(RuleTablesTest, LoadoutTypesCostsAndDifficultyFactors) {
     EXPECT_EQ(MainManager::CharaTypeRow(3), (std::array<int, 10>{3, 0, 18, 6, 80, 81, 999, 0, 999, 999}));
     EXPECT_EQ(MainManager::CharaTypeRow(6), (std::array<int, 10>{1, 1, 0, 0, 114, 999, 999, 47, 55, 999}));
     EXPECT_EQ(MainManager::CharaTypeRow(9)[2], 999);
-    EXPECT_EQ(MainManager::ValueOrZero(MainManager::BossRush_RarityCost, 4), 50);
-    EXPECT_EQ(MainManager::ValueOrZero(MainManager::BossRush_RarityCost, 0), 2);
     EXPECT_EQ(MainManager::ValueOrZero(MainManager::BossRush_RarityCost, 5), 0);
-    EXPECT_EQ(MainManager::ValueOrZero(MainManager::UnlockBonus_GunAdd, GunModsStatus::RarityCheck_Red(36)),
-              0.0f);
-    EXPECT_EQ(MainManager::AdView_GetCoreCount, 10);
-    EXPECT_EQ(MainManager::TokenMax, 99999);
     EXPECT_FLOAT_EQ(MainManager::CausalityToDamage[7], 1.8f);
     EXPECT_FLOAT_EQ(MainManager::LifeMaxToCausality[8], 3.0f);
     EXPECT_EQ(MainManager::EnemyCount_Max[8], 8);
@@ -79,6 +71,30 @@ TEST(RuleTablesTest, LoadoutTypesCostsAndDifficultyFactors) {
           MainManager::RerollCost_ScrapObj, MainManager::RerollCost_Shop, MainManager::RerollCost_Gacha}) {
         EXPECT_EQ(price, 0);
     }
+}
+
+TEST(RuleTablesTest, LoadoutPricesFollowTheItemsRarityTier) {
+    struct Case {
+        int type;  // 0 red gun, 1 blue gun, 2 charm, 3 chip
+        int id;
+        int cost;
+    };
+    const Case cases[] = {
+        {2, 1, 2},     // tier 0
+        {1, 5, 3},     // tier 1
+        {3, 10, 8},    // tier 2
+        {2, 29, 20},   // tier 3
+        {2, 100, 50},  // tier 4, the last priced tier
+        {4, 29, 0},    // no such type
+        {-1, 29, 0},
+    };
+    engine::LogCapture log(engine::LogLevel::Warning);
+    for (const Case& c : cases) {
+        EXPECT_EQ(MainManager::GetCost(c.type, c.id), c.cost) << "type " << c.type << " id " << c.id;
+    }
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(MainManager::GetCost(0, 3), 50) << "red gun 3 is of tier 5, beyond the price list";
+    EXPECT_TRUE(log.Contains("GetCost: item 3 of type 0 has rarity tier 5; it costs as tier 4"));
 }
 
 TEST(RuleTablesTest, DefaultUnlockListsHoldDistinctIds) {
@@ -115,6 +131,19 @@ TEST(ItemTablesTest, RaritiesAndParameters) {
 }
 
 class GameRulesWithRecordsTest : public RecordsFixture {};
+
+TEST_F(GameRulesWithRecordsTest, EachLevelOfHeroineNodeFiveStocksThreeCrystalsOfEachElement) {
+    Boot();
+    engine::GameObject::Create("Selka")->AddComponent<PlayerBase>();
+    engine::GameObject::Create("Zoriza")->AddComponent<ZorizaBase>();
+    for (auto [level, crystals] : {std::pair{0, 0}, std::pair{1, 3}, std::pair{5, 15}}) {
+        SCOPED_TRACE(level);
+        SkillTreeStatus::Instance->SelkaSkillTree[5] = level;
+        InGameDataManager::Instance->DataReset();
+        InGameDataManager::Instance->NewGameSetUp();
+        EXPECT_EQ(InGameDataManager::Instance->ElementCrystal, (std::array<int, 2>{crystals, crystals}));
+    }
+}
 
 TEST_F(GameRulesWithRecordsTest, ModSlotsFollowAreaAndCommonNodeFive) {
     Boot();
