@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
 protected:
     // Call first in Awake; false means this copy is being destroyed and should do nothing more.
     static bool RegisterInstance(T& self) {
+        // A Ref kept from an earlier runtime could name a slot of the next one.
+        ClearWithEachRuntime<Instance>();
         if (Instance && Instance.get() != &self) {
             Destroy(&self.gameObject());
             return false;

@@ -12,6 +12,7 @@
 #include <cerrno>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/io/SystemCalls.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ constexpr int kCreateExclusively = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_
 constexpr std::string_view kTemporaryMarker = ".tmp-";
 
 AtomicWriteFaultHook& FaultHook() {
-    static AtomicWriteFaultHook hook;
-    return hook;
+    static ProcessLocal<AtomicWriteFaultHook> hook(ProcessState::Lifetime::Setting);
+    return hook.Get();
 }
 
 InjectedFault FaultAt(AtomicWriteStep step) {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/ProcessState.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/UserFolders.h"
 
@@ -36,8 +37,8 @@ struct StoredKey {
 };
 
 std::filesystem::path& ExplicitFolder() {
-    static std::filesystem::path folder;
-    return folder;
+    static ProcessLocal<std::filesystem::path> folder(ProcessState::Lifetime::Setting);
+    return folder.Get();
 }
 
 std::string SystemError(std::string_view what, const std::filesystem::path& file, int error) {

@@ -1,14 +1,15 @@
 // On this desktop platform the protected store is the owner-only file sealed under the credential key.
 #include "engine/io/CredentialStore.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/io/FileCredentialStore.h"
 
 namespace engine {
 namespace {
 
 CredentialStore*& InstalledPlatformStore() {
-    static CredentialStore* store = nullptr;
-    return store;
+    static ProcessLocal<CredentialStore*> store(ProcessState::Lifetime::Setting, [] { return nullptr; });
+    return store.Get();
 }
 
 }  // namespace

@@ -3,14 +3,15 @@
 
 #include <system_error>
 
+#include "engine/core/ProcessState.h"
 #include "engine/io/UserFolders.h"
 
 namespace engine {
 namespace {
 
 std::filesystem::path& ExplicitFolder() {
-    static std::filesystem::path folder;
-    return folder;
+    static ProcessLocal<std::filesystem::path> folder(ProcessState::Lifetime::Setting);
+    return folder.Get();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/io/Reachability.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -15,8 +16,8 @@ namespace engine {
 namespace {
 
 std::optional<bool>& Override() {
-    static std::optional<bool> reachable;
-    return reachable;
+    static ProcessLocal<std::optional<bool>> reachable(ProcessState::Lifetime::Setting);
+    return reachable.Get();
 }
 
 bool IsExternalAndUp(const ifaddrs& interface) {

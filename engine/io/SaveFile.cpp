@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/JsonObjectFile.h"
 
@@ -48,8 +49,8 @@ struct CachedContent {
 };
 
 std::map<std::string, CachedContent>& ContentCache() {
-    static std::map<std::string, CachedContent> cache;
-    return cache;
+    static ProcessLocal<std::map<std::string, CachedContent>> cache(ProcessState::Lifetime::Runtime);
+    return cache.Get();
 }
 
 // Called in the order added; the id removes a listener again.

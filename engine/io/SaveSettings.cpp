@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -12,8 +14,8 @@ constexpr const char* kDefaultPassword = "selka-save-default-password";
 constexpr const char* kPasswordVariable = "SELKA_SAVE_PASSWORD";
 
 std::optional<std::string>& ExplicitPassword() {
-    static std::optional<std::string> password;
-    return password;
+    static ProcessLocal<std::optional<std::string>> password(ProcessState::Lifetime::Setting);
+    return password.Get();
 }
 
 std::string ConfiguredPassword() {

@@ -9,6 +9,8 @@
 #include <queue>
 #include <string>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -58,8 +60,8 @@ float OctileDistance(int dx, int dy) {
 }
 
 std::shared_ptr<const NavGrid>& CurrentGrid() {
-    static std::shared_ptr<const NavGrid> grid;
-    return grid;
+    static ProcessLocal<std::shared_ptr<const NavGrid>> grid(ProcessState::Lifetime::Runtime);
+    return grid.Get();
 }
 
 }  // namespace

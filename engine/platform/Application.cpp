@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/io/Reachability.h"
@@ -34,8 +35,8 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state;
-    return state;
+    static ProcessLocal<ApplicationState> state(ProcessState::Lifetime::Setting);
+    return state.Get();
 }
 
 int AddListener(ListenerKind kind, Application::StateListener action) {

@@ -2,13 +2,16 @@
 #include "engine/platform/HostBridge.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
 
 std::unique_ptr<HostBridge>& InstalledBridge() {
-    static std::unique_ptr<HostBridge> bridge = std::make_unique<DesktopHostBridge>();
-    return bridge;
+    static ProcessLocal<std::unique_ptr<HostBridge>> bridge(
+        ProcessState::Lifetime::Setting,
+        []() -> std::unique_ptr<HostBridge> { return std::make_unique<DesktopHostBridge>(); });
+    return bridge.Get();
 }
 
 std::string DescribeArgument(const HostArgument& argument) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
@@ -34,8 +35,8 @@ Queue& PendingQueue() {
 }
 
 std::vector<ReceiverEntry>& Receivers() {
-    static std::vector<ReceiverEntry> receivers;
-    return receivers;
+    static ProcessLocal<std::vector<ReceiverEntry>> receivers(ProcessState::Lifetime::Setting);
+    return receivers.Get();
 }
 
 int nextReceiverId = 1;

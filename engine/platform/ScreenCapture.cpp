@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
 std::unique_ptr<FrameCapturer>& InstalledCapturer() {
-    static std::unique_ptr<FrameCapturer> capturer;
-    return capturer;
+    static ProcessLocal<std::unique_ptr<FrameCapturer>> capturer(ProcessState::Lifetime::Setting);
+    return capturer.Get();
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 // The one store behind the global shader parameters.
 #include "engine/render/Shader.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/render/detail/PropertyStore.h"
 
 namespace engine {
 namespace {
 
 detail::PropertyStore& Globals() {
-    static detail::PropertyStore store;
-    return store;
+    static ProcessLocal<detail::PropertyStore> store(ProcessState::Lifetime::Runtime);
+    return store.Get();
 }
 
 }  // namespace

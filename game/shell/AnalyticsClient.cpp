@@ -2,14 +2,15 @@
 #include "game/shell/AnalyticsClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace game {
 
 namespace {
 
 std::vector<std::string>& Recorded() {
-    static std::vector<std::string> events;
-    return events;
+    static engine::ProcessLocal<std::vector<std::string>> events(engine::ProcessState::Lifetime::Runtime);
+    return events.Get();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
 
@@ -16,6 +17,8 @@ template <class T>
 class SingletonMono : public engine::Behaviour {
 public:
     static T& Instance() {
+        // A Ref kept from an earlier runtime could name a slot of the next one.
+        engine::ClearWithEachRuntime<mInstance>();
         if (!mInstance) {
             mInstance = engine::FindObjectOfType<T>();
         }

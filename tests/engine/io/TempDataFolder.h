@@ -1,6 +1,6 @@
 // A fresh data folder for one test, and beside it a fresh folder for the credential key (not made
 // until a key is): tests run in parallel processes, so none may share files, and none may touch the
-// user's own key. It also clears the save cache and any injected write fault, before and after.
+// user's own key.
 #pragma once
 
 #include <cstdlib>
@@ -32,10 +32,8 @@ public:
         keyFolder = root / "key";
         DataPath::SetFolder(folder);
         CredentialKey::SetFolder(keyFolder);
-        Reset();
     }
     ~TempDataFolder() {
-        Reset();
         DataPath::SetFolder({});
         CredentialKey::SetFolder({});
         std::error_code ignored;
@@ -48,12 +46,6 @@ public:
     const std::filesystem::path& KeyFolder() const { return keyFolder; }
 
 private:
-    static void Reset() {
-        SaveFile::ForgetCachedContents();
-        SetAtomicWriteFaultHook({});
-        SaveSettings::ResetPassword();
-    }
-
     std::filesystem::path root;
     std::filesystem::path folder;
     std::filesystem::path keyFolder;

@@ -16,13 +16,7 @@
 namespace engine {
 namespace {
 
-class ApplicationTest : public ::testing::Test {
-protected:
-    ~ApplicationTest() override {
-        Application::Reset();
-        Reachability::SetOverride(std::nullopt);
-    }
-};
+class ApplicationTest : public ::testing::Test {};
 
 TEST_F(ApplicationTest, FactsOfTheHeadlessDesktop) {
     EXPECT_EQ(Application::platformName(), "Linux");

@@ -18,14 +18,7 @@ namespace {
 
 class AchieveManagerTest : public RecordsFixture {
 protected:
-    AchieveManagerTest() {
-        engine::Reachability::SetOverride(true);
-        AnalyticsClient::ClearRecordedEvents();
-    }
-    ~AchieveManagerTest() override {
-        engine::Reachability::SetOverride(std::nullopt);
-        AnalyticsClient::ClearRecordedEvents();
-    }
+    AchieveManagerTest() { engine::Reachability::SetOverride(true); }
 
     void Boot() {
         RecordsFixture::Boot();

@@ -13,8 +13,6 @@ namespace {
 
 class KelvaneTrackerMgrTest : public ::testing::Test {
 protected:
-    KelvaneTrackerMgrTest() { AnalyticsClient::ClearRecordedEvents(); }
-    ~KelvaneTrackerMgrTest() override { AnalyticsClient::ClearRecordedEvents(); }
     engine::Runtime runtime;
 };
 
