@@ -2,6 +2,7 @@
 // destroys its own object. `Instance` is a Ref, so a destroyed instance reads as absent.
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,13 @@ template <class T>
 class Singleton {
 public:
     static inline Ref<T> Instance;
+
+    // For services that live from boot to exit (the records, the managers): their absence is a broken
+    // start, never a state to play on, so it stops the game instead of standing in a made-up value.
+    static T& Required() {
+        SELKA_ASSERT(Instance, __PRETTY_FUNCTION__);
+        return *Instance;
+    }
 
 protected:
     // Call first in Awake; false means this copy is being destroyed and should do nothing more.

@@ -280,7 +280,7 @@ void InGameDataManager::SetAreaID() {
         std::vector<int> candidates = {0, 1, 2, 3, 4, 5};
         for (int draw = 0; draw < 3; ++draw) {
             int count = static_cast<int>(candidates.size());
-            int index = ItemManager::Instance ? ItemManager::Instance->GetMapRand(0, count) : 0;
+            int index = ItemManager::Required().GetMapRand(0, count);
             AreaID_List.push_back(candidates[static_cast<size_t>(index)]);
             candidates.erase(candidates.begin() + index);
         }
@@ -289,8 +289,7 @@ void InGameDataManager::SetAreaID() {
         (StoryFragID >= 21 && StoryFragID <= 30)) {
         AreaID_List.push_back(kAreaPride);
     }
-    int causality = GameSetting::Instance ? GameSetting::Instance->CausalityLv : 1;
-    if (StoryFragID >= 21 && causality >= kRireCausality) {
+    if (StoryFragID >= 21 && GameSetting::Required().CausalityLv >= kRireCausality) {
         AreaID_List.push_back(kAreaRire);
     }
 }

@@ -109,10 +109,8 @@ int RollRarity(int type, int id) {
 }  // namespace
 
 uint32_t ItemManager::StreamBase() {
-    uint32_t seed =
-        InGameDataManager::Instance ? static_cast<uint32_t>(InGameDataManager::Instance->BaseSeed) : 0u;
-    uint32_t causality =
-        GameSetting::Instance ? static_cast<uint32_t>(GameSetting::Instance->CausalityLv) : 1u;
+    uint32_t seed = static_cast<uint32_t>(InGameDataManager::Required().BaseSeed);
+    uint32_t causality = static_cast<uint32_t>(GameSetting::Required().CausalityLv);
     return seed * causality;
 }
 
