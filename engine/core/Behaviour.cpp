@@ -12,15 +12,12 @@ void Behaviour::SetEnabled(bool enabled) {
         return;
     }
     enabledFlag = enabled;
+    RefreshRunsCallbacks();
     Runtime::Current().OnBehaviourEnabledChanged(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabledFlag && !destroyed && gameObject().activeInHierarchy();
-}
-
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    if (destroyed || !gameObject().activeInHierarchy()) {
+    if (!canRunRoutines()) {
         Log::Warning("StartCoroutine on " + name() + ": the object is inactive");
         return {};
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineLink.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ class Behaviour : public Component {
 public:
     bool enabled() const { return enabledFlag; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabledFlag && !destroyed && objectActive; }
 
     Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& coroutine);
@@ -42,14 +43,30 @@ protected:
 private:
     friend class Runtime;
     friend class GameObject;
+    friend class RoutineScheduler;
+
+    // Alive and on an active object: what a routine started on it, or one of its member routines, needs.
+    bool canRunRoutines() const { return !destroyed && objectActive; }
+    void RefreshRunsCallbacks() { runsCallbacks = started && isActiveAndEnabled(); }
+    void SetObjectActive(bool active) {
+        objectActive = active;
+        RefreshRunsCallbacks();
+    }
 
     bool enabledFlag = true;
     bool awakened = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed = false;
+    // Its object's activeInHierarchy, kept here by the object.
+    bool objectActive = true;
+    // Started, enabled, alive and on an active object: the one flag the frame loop tests, refreshed
+    // whenever one of those four changes.
+    bool runsCallbacks = false;
     int executionOrderValue = 0;
-    uint64_t sequence = 0;  // creation order, the tie-break of the execution order
+    uint64_t sequence = 0;                    // creation order, the tie-break of the execution order
+    detail::RoutineLinkList startedRoutines;  // the chains started on this behaviour
+    detail::RoutineLinkList boundRoutines;    // its member routines that run in a chain, on any behaviour
 };
 
 // A class sets its place in the execution order with `static constexpr int kExecutionOrder = -100;`

@@ -58,28 +58,42 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return tagged;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* object = this; object != nullptr; object = object->parentObject) {
-        if (!object->activeFlag) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (activeFlag == active) {
         return;
     }
     const bool wasActive = activeInHierarchy();
     activeFlag = active;
-    if (!live || wasActive == activeInHierarchy()) {
+    RefreshActiveInHierarchy();
+    ReportActiveChange(wasActive);
+}
+
+// Below an object whose value stays, every value stays.
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = activeFlag && (parentObject == nullptr || parentObject->activeInHierarchyValue);
+    if (active == activeInHierarchyValue) {
         return;
     }
-    if (active) {
-        Runtime::Current().OnActivated(*this);
-    } else {
+    activeInHierarchyValue = active;
+    for (const auto& component : componentList) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            behaviour->SetObjectActive(active);
+        }
+    }
+    for (GameObject* child : childObjects) {
+        child->RefreshActiveInHierarchy();
+    }
+}
+
+// An object still being built comes to life later with whatever it is then; its routines end at once.
+void GameObject::ReportActiveChange(bool wasActive) {
+    if (wasActive == activeInHierarchyValue) {
+        return;
+    }
+    if (!activeInHierarchyValue) {
         Runtime::Current().OnDeactivated(*this);
+    } else if (live) {
+        Runtime::Current().OnActivated(*this);
     }
 }
 
@@ -111,6 +125,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Behaviour
     component->owner = this;
     componentList.push_back(std::move(component));
     if (behaviour != nullptr) {
+        behaviour->SetObjectActive(activeInHierarchyValue);
         Runtime::Current().OnBehaviourAdded(*behaviour, order);
     }
 }

@@ -35,7 +35,7 @@ public:
     void SetLayer(int layer) { objectLayer = layer; }
 
     bool activeSelf() const { return activeFlag; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchyValue; }
     void SetActive(bool active);
 
     Transform& transform() const { return *transformComponent; }
@@ -74,12 +74,19 @@ private:
     GameObject(std::string name, uint64_t sequence);
 
     void AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order);
+    // The frame loop tests activeInHierarchy for every behaviour in every pass, so it is kept, here and
+    // in each behaviour, rather than walked up the parents: recomputed for the subtree whenever an
+    // active flag or a parent changes, then reported to the runtime, which enables or stops what the
+    // change concerns.
+    void RefreshActiveInHierarchy();
+    void ReportActiveChange(bool wasActive);
     void ForEachInTree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
 
     std::string objectName;
     std::string objectTag = "Untagged";
     int objectLayer = 0;
     bool activeFlag = true;
+    bool activeInHierarchyValue = true;
     bool live = false;  // false while a template or scene is still being built
     bool kept = false;  // kept across scene loads (set on roots)
     bool destroyPending = false;

@@ -1,13 +1,11 @@
-// The coroutine machinery: promise, inline awaiting with symmetric transfer, waits, and the scheduler.
+// The coroutine machinery: promise, inline awaiting with symmetric transfer, and the waits.
 // A routine awaited inline becomes its chain's leaf; when it finishes, its parent resumes at once.
-#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Routine.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -21,19 +19,33 @@ using State = RoutineCore::State;
 Routine Routine::promise_type::get_return_object() {
     auto routineCore = std::make_shared<RoutineCore>();
     routineCore->handle = Handle::from_promise(*this);
+    routineCore->isBound = self != nullptr;
+    routineCore->boundTo = self;
     core = routineCore.get();
     return Routine(std::move(routineCore));
 }
 
+void detail::PlaceInChain(RoutineCore& core, RoutineChain& chain) {
+    core.state = State::Running;
+    core.chain = &chain;
+    Routine::Handle::from_address(core.handle.address()).promise().chain = &chain;
+    chain.leaf = &core;
+    chain.resumePoint = core.handle;
+}
+
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
     RoutineCore* core = finished.promise().core;
+    RoutineChain* chain = finished.promise().chain;
     core->state = State::Done;
+    core->boundLink.Unlink();
     if (core->parent == nullptr) {
+        chain->finished = true;
         return std::noop_coroutine();
     }
     RoutineCore* parent = core->parent;
     core->parent = nullptr;
-    core->chain->leaf = parent;
+    chain->leaf = parent;
+    chain->resumePoint = parent->handle;
     return parent->handle;
 }
 
@@ -42,21 +54,22 @@ bool Routine::Awaiter::await_ready() const noexcept {
 }
 
 std::coroutine_handle<> Routine::Awaiter::await_suspend(Handle awaiting) {
-    RoutineCore* self = awaiting.promise().core;
-    RoutineChain* chain = self->chain;
+    RoutineChain* chain = awaiting.promise().chain;
     if (target->state == State::Created) {
         ranInline = true;
-        target->state = State::Running;
-        target->parent = self;
-        target->chain = chain;
-        chain->leaf = target.get();
+        target->parent = awaiting.promise().core;
+        detail::PlaceInChain(*target, *chain);
+        if (!RoutineScheduler::MayRun(*target)) {
+            // A member routine of a behaviour that is gone ends the chain, as that behaviour's end would.
+            chain->stopRequested = true;
+            return std::noop_coroutine();
+        }
+        RoutineScheduler::Bind(*target);
         return target->handle;
     }
-    chain->wait = Wait{};
-    chain->wait.kind = Wait::Kind::Join;
-    chain->wait.joined = target;
-    chain->wait.setFrame = Time::frameCount();
-    chain->wait.setPass = Runtime::Current().routines().currentPass();
+    Wait join;
+    join.kind = Wait::Kind::Join;
+    WaitRequest(join, {{}, {}, target}).await_suspend(awaiting);
     return std::noop_coroutine();
 }
 
@@ -71,238 +84,80 @@ void Routine::Awaiter::await_resume() {
     }
 }
 
-RoutinePhase Wait::Phase() const {
+namespace {
+
+// The clock a timed or counted wait counts on; nothing for the others.
+double ClockOf(Wait::Kind kind) {
     switch (kind) {
-        case Kind::EndOfFrame:
-            return RoutinePhase::EndOfFrame;
-        case Kind::FixedSteps:
-            return RoutinePhase::FixedStep;
+        case Wait::Kind::Frames:
+            return Time::frameCount();
+        case Wait::Kind::ScaledSeconds:
+            return Time::timeAsDouble();
+        case Wait::Kind::UnscaledSeconds:
+            return Time::unscaledTimeAsDouble();
+        case Wait::Kind::UnpausedSeconds:
+            return Time::unpausedTime();
+        case Wait::Kind::FixedSteps:
+            return static_cast<double>(Time::fixedStepCount());
         default:
-            return RoutinePhase::Update;
+            return 0.0;
     }
 }
 
-void WaitRequest::await_suspend(Routine::Handle awaiting) {
-    RoutineChain* chain = awaiting.promise().core->chain;
-    pending.setFrame = Time::frameCount();
-    pending.setPass = Runtime::Current().routines().currentPass();
-    chain->wait = std::move(pending);
-}
-
-namespace {
-
-WaitRequest MakeWait(Wait::Kind kind, double until, int64_t target, std::function<bool()> predicate = {}) {
+WaitRequest MakeWait(Wait::Kind kind, double length, detail::WaitCondition condition = {}) {
     Wait wait;
     wait.kind = kind;
-    wait.until = until;
-    wait.target = target;
-    wait.predicate = std::move(predicate);
-    return WaitRequest(std::move(wait));
+    wait.length = length;
+    return WaitRequest(wait, std::move(condition));
 }
 
 }  // namespace
+
+// A chain's condition is replaced only when the new wait has one or the old one must be let go, so a
+// timed wait touches nothing but the small part. The request keeps its own, so it can be awaited again.
+void WaitRequest::await_suspend(Routine::Handle awaiting) {
+    RoutineChain* chain = awaiting.promise().chain;
+    chain->wait = pending;
+    chain->wait.wakeAt = ClockOf(pending.kind) + pending.length;
+    chain->wait.setFrame = Time::frameCount();
+    chain->wait.setPass = Runtime::Current().routines().currentPass();
+    const bool hasCondition = pendingCondition.predicate || pendingCondition.joined;
+    if (hasCondition || chain->holdsCondition) {
+        chain->condition = pendingCondition;
+        chain->holdsCondition = hasCondition;
+    }
+}
 
 WaitRequest NextFrame() {
     return WaitFrames(1);
 }
 WaitRequest WaitFrames(int frames) {
-    return MakeWait(Wait::Kind::Frames, 0.0, Time::frameCount() + std::max(frames, 1));
+    return MakeWait(Wait::Kind::Frames, std::max(frames, 1));
 }
 WaitRequest WaitForSeconds(float seconds) {
-    return MakeWait(Wait::Kind::ScaledSeconds, Time::timeAsDouble() + seconds, 0);
+    return MakeWait(Wait::Kind::ScaledSeconds, seconds);
 }
 WaitRequest WaitForSecondsRealtime(float seconds) {
-    return MakeWait(Wait::Kind::UnscaledSeconds, Time::unscaledTimeAsDouble() + seconds, 0);
+    return MakeWait(Wait::Kind::UnscaledSeconds, seconds);
 }
 WaitRequest WaitForUnpausedSeconds(float seconds) {
-    return MakeWait(Wait::Kind::UnpausedSeconds, Time::unpausedTime() + seconds, 0);
+    return MakeWait(Wait::Kind::UnpausedSeconds, seconds);
 }
 WaitRequest WaitForEndOfFrame() {
-    return MakeWait(Wait::Kind::EndOfFrame, 0.0, 0);
+    return MakeWait(Wait::Kind::EndOfFrame, 0.0);
 }
 WaitRequest WaitForFixedUpdate() {
     return WaitFixedSteps(1);
 }
 WaitRequest WaitFixedSteps(int steps) {
-    return MakeWait(Wait::Kind::FixedSteps, 0.0, Time::fixedStepCount() + std::max(steps, 1));
+    return MakeWait(Wait::Kind::FixedSteps, std::max(steps, 1));
 }
 WaitRequest detail::MakePredicateWait(bool waitWhileTrue, std::function<bool()> predicate) {
-    return MakeWait(waitWhileTrue ? Wait::Kind::While : Wait::Kind::Until, 0.0, 0, std::move(predicate));
+    return MakeWait(waitWhileTrue ? Wait::Kind::While : Wait::Kind::Until, 0.0,
+                    {std::move(predicate), {}, {}});
 }
-
-RoutineScheduler::~RoutineScheduler() {
-    StopEverything();
-}
-
-Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
-    if (!routine.isValid()) {
-        return {};
-    }
-    if (routine.isStarted()) {
-        Log::Warning("StartCoroutine on " + owner.name() + ": the routine was already started");
-        return {};
-    }
-    auto chain = std::make_unique<RoutineChain>();
-    chain->id = nextId++;
-    chain->owner = &owner;
-    chain->root = routine.core;
-    chain->leaf = routine.core.get();
-    routine.core->state = State::Running;
-    routine.core->chain = chain.get();
-    RoutineChain& started = *chain;
-    chains.push_back(std::move(chain));
-    Coroutine handle(started.id, routine.core);
-    Resume(started);
-    return handle;
-}
-
-void RoutineScheduler::Resume(RoutineChain& chain) {
-    chain.running = true;
-    chain.wait = Wait{};
-    chain.leaf->handle.resume();
-    chain.running = false;
-    AfterResume(chain);
-}
-
-void RoutineScheduler::AfterResume(RoutineChain& chain) {
-    if (chain.root->state == State::Done) {
-        if (chain.root->error) {
-            std::string what = "unknown exception";
-            try {
-                std::rethrow_exception(chain.root->error);
-            } catch (const std::exception& exception) {
-                what = exception.what();
-            } catch (...) {
-            }
-            Behaviour* owner = chain.owner.get();
-            Log::Error("Routine on " +
-                       (owner != nullptr ? owner->name() : std::string("a destroyed object")) +
-                       " ended by an exception: " + what);
-        }
-        chain.dead = true;
-        chain.root->ReleaseFrame();
-        return;
-    }
-    if (chain.stopRequested) {
-        Kill(chain);
-    }
-}
-
-void RoutineScheduler::Kill(RoutineChain& chain) {
-    if (chain.dead) {
-        return;
-    }
-    if (chain.running) {
-        chain.stopRequested = true;
-        return;
-    }
-    chain.dead = true;
-    for (RoutineCore* core = chain.leaf; core != nullptr;) {
-        RoutineCore* parent = core->parent;
-        core->state = State::Done;
-        core->parent = nullptr;
-        core->ReleaseFrame();
-        core = parent;
-    }
-    chain.root->state = State::Done;
-    chain.root->ReleaseFrame();
-    chain.wait = Wait{};
-}
-
-void RoutineScheduler::Stop(const Coroutine& coroutine) {
-    for (auto& chain : chains) {
-        if (chain->id == coroutine.id) {
-            Kill(*chain);
-        }
-    }
-}
-
-void RoutineScheduler::Stop(const Routine& routine) {
-    for (auto& chain : chains) {
-        if (chain->root == routine.core) {
-            Kill(*chain);
-        }
-    }
-}
-
-void RoutineScheduler::StopAll(const Behaviour& owner) {
-    for (auto& chain : chains) {
-        if (!chain->dead && chain->owner == &owner) {
-            Kill(*chain);
-        }
-    }
-}
-
-void RoutineScheduler::StopEverything() {
-    for (auto& chain : chains) {
-        Kill(*chain);
-    }
-    if (passDepth == 0) {
-        RemoveDeadChains();
-    }
-}
-
-bool RoutineScheduler::IsReady(const Wait& wait) const {
-    const bool laterFrame = Time::frameCount() > wait.setFrame;
-    switch (wait.kind) {
-        case Wait::Kind::None:
-            return true;
-        case Wait::Kind::Frames:
-            return Time::frameCount() >= wait.target;
-        case Wait::Kind::ScaledSeconds:
-            return laterFrame && Time::timeAsDouble() >= wait.until;
-        case Wait::Kind::UnscaledSeconds:
-            return laterFrame && Time::unscaledTimeAsDouble() >= wait.until;
-        case Wait::Kind::UnpausedSeconds:
-            return laterFrame && Time::unpausedTime() >= wait.until;
-        case Wait::Kind::EndOfFrame:
-            return true;
-        case Wait::Kind::FixedSteps:
-            return Time::fixedStepCount() >= wait.target;
-        case Wait::Kind::Until:
-            return laterFrame && wait.predicate();
-        case Wait::Kind::While:
-            return laterFrame && !wait.predicate();
-        case Wait::Kind::Join:
-            return laterFrame && (!wait.joined || wait.joined->state == State::Done);
-    }
-    return true;
-}
-
-void RoutineScheduler::RunPass(RoutinePhase phase) {
-    const uint64_t thisPass = ++pass;
-    ++passDepth;
-    const size_t count = chains.size();
-    for (size_t i = 0; i < count; ++i) {
-        RoutineChain& chain = *chains[i];
-        if (chain.dead || chain.running) {
-            continue;
-        }
-        Behaviour* owner = chain.owner.get();
-        if (owner == nullptr || !owner->gameObject().activeInHierarchy()) {
-            Kill(chain);
-            continue;
-        }
-        if (chain.wait.Phase() != phase || chain.wait.setPass >= thisPass || !IsReady(chain.wait)) {
-            continue;
-        }
-        Resume(chain);
-    }
-    --passDepth;
-    if (passDepth == 0) {
-        RemoveDeadChains();
-    }
-}
-
-void RoutineScheduler::RemoveDeadChains() {
-    std::erase_if(chains,
-                  [](const std::unique_ptr<RoutineChain>& chain) { return chain->dead && !chain->running; });
-}
-
-int RoutineScheduler::RunningCount() const {
-    return static_cast<int>(
-        std::count_if(chains.begin(), chains.end(),
-                      [](const std::unique_ptr<RoutineChain>& chain) { return !chain->dead; }));
+WaitRequest detail::MakeHeldWait(std::shared_ptr<const void> held, std::function<bool()> isOver) {
+    return MakeWait(Wait::Kind::Until, 0.0, {std::move(isOver), std::move(held), {}});
 }
 
 }  // namespace engine

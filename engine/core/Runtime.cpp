@@ -22,14 +22,19 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
-std::vector<Behaviour*> BehavioursOf(const GameObject& object) {
-    std::vector<Behaviour*> found;
-    for (const auto& component : object.components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
-            found.push_back(behaviour);
+// The behaviours the object has when the visit begins; components added meanwhile are left out.
+template <class Visit>
+void VisitBehaviours(const GameObject& object, Visit visit) {
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+            visit(*behaviour);
         }
     }
-    return found;
+}
+
+size_t HookIndex(FrameHook hook) {
+    return static_cast<size_t>(hook);
 }
 
 }  // namespace
@@ -120,21 +125,58 @@ void Runtime::SetApplicationPaused(bool paused) {
 
 int Runtime::AddFrameHook(FrameHook hook, std::function<void()> action) {
     int id = nextHookId++;
-    hooks.push_back({id, hook, std::move(action)});
+    if (hookPasses > 0) {
+        joiningHooks.push_back({hook, {id, std::move(action)}});
+    } else {
+        hookLists[HookIndex(hook)].push_back({id, std::move(action)});
+    }
     return id;
 }
 
 void Runtime::RemoveFrameHook(int id) {
-    std::erase_if(hooks, [id](const HookEntry& entry) { return entry.id == id; });
+    std::erase_if(joiningHooks, [id](const JoiningHook& joining) { return joining.entry.id == id; });
+    for (std::vector<HookEntry>& list : hookLists) {
+        for (auto entry = list.begin(); entry != list.end(); ++entry) {
+            if (entry->id != id) {
+                continue;
+            }
+            // A running hook may remove itself: its action must outlive the call.
+            if (hookPasses > 0) {
+                entry->removed = true;
+                hasRemovedHooks = true;
+            } else {
+                list.erase(entry);
+            }
+            return;
+        }
+    }
 }
 
 void Runtime::RunHooks(FrameHook hook) {
-    std::vector<HookEntry> snapshot = hooks;
-    for (const HookEntry& entry : snapshot) {
-        if (entry.hook == hook) {
-            entry.action();
+    ++hookPasses;
+    std::vector<HookEntry>& list = hookLists[HookIndex(hook)];
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (!list[i].removed) {
+            list[i].action();
         }
     }
+    if (--hookPasses == 0) {
+        SettleHooks();
+    }
+}
+
+void Runtime::SettleHooks() {
+    if (hasRemovedHooks) {
+        hasRemovedHooks = false;
+        for (std::vector<HookEntry>& list : hookLists) {
+            std::erase_if(list, [](const HookEntry& entry) { return entry.removed; });
+        }
+    }
+    for (JoiningHook& joining : joiningHooks) {
+        hookLists[HookIndex(joining.hook)].push_back(std::move(joining.entry));
+    }
+    joiningHooks.clear();
 }
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
@@ -144,6 +186,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
     if (parent != nullptr) {
         object->parentObject = parent;
         parent->childObjects.push_back(object);
+        object->RefreshActiveInHierarchy();
     }
     if (constructionDepth > 0) {
         constructed.push_back(object);
@@ -167,9 +210,7 @@ void Runtime::EndConstruction() {
     std::vector<Behaviour*> awaking;
     for (GameObject* object : batch) {
         object->live = true;
-        for (Behaviour* behaviour : BehavioursOf(*object)) {
-            awaking.push_back(behaviour);
-        }
+        VisitBehaviours(*object, [&awaking](Behaviour& behaviour) { awaking.push_back(&behaviour); });
     }
     std::stable_sort(awaking.begin(), awaking.end(), [](const Behaviour* a, const Behaviour* b) {
         return a->executionOrder() < b->executionOrder();
@@ -184,10 +225,11 @@ void Runtime::EndConstruction() {
 void Runtime::OnBehaviourAdded(Behaviour& behaviour, int order) {
     behaviour.executionOrderValue = order;
     behaviour.sequence = nextSequence++;
-    auto position = std::upper_bound(
-        behaviours.begin(), behaviours.end(), order,
-        [](int value, const Behaviour* other) { return value < other->executionOrderValue; });
-    behaviours.insert(position, &behaviour);
+    if (behaviourPasses > 0) {
+        joiningBehaviours.push_back(&behaviour);
+    } else {
+        InsertBehaviour(behaviour);
+    }
     GameObject& object = behaviour.gameObject();
     if (object.live && object.activeInHierarchy()) {
         Bring(behaviour);
@@ -220,27 +262,28 @@ void Runtime::Disable(Behaviour& behaviour) {
 }
 
 void Runtime::OnActivated(GameObject& object) {
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* member : tree) {
-        if (!member->activeInHierarchy()) {
-            continue;
-        }
-        for (Behaviour* behaviour : BehavioursOf(*member)) {
-            Bring(*behaviour);
+    const size_t first = walkedTrees.size();
+    CollectTree(object, walkedTrees);
+    const size_t last = walkedTrees.size();
+    for (size_t i = first; i < last; ++i) {
+        if (walkedTrees[i]->activeInHierarchy()) {
+            VisitBehaviours(*walkedTrees[i], [this](Behaviour& behaviour) { Bring(behaviour); });
         }
     }
+    walkedTrees.resize(first);
 }
 
 void Runtime::OnDeactivated(GameObject& object) {
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* member : tree) {
-        for (Behaviour* behaviour : BehavioursOf(*member)) {
-            Disable(*behaviour);
-            scheduler.StopAll(*behaviour);
-        }
+    const size_t first = walkedTrees.size();
+    CollectTree(object, walkedTrees);
+    const size_t last = walkedTrees.size();
+    for (size_t i = first; i < last; ++i) {
+        VisitBehaviours(*walkedTrees[i], [this](Behaviour& behaviour) {
+            Disable(behaviour);
+            scheduler.EndRoutinesOf(behaviour);
+        });
     }
+    walkedTrees.resize(first);
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& behaviour) {
@@ -276,20 +319,56 @@ void Runtime::RunStarts() {
     for (Behaviour* behaviour : starting) {
         if (!behaviour->started && behaviour->isActiveAndEnabled()) {
             behaviour->started = true;
+            behaviour->RefreshRunsCallbacks();
             behaviour->Start();
         }
     }
 }
 
-void Runtime::ForEachBehaviour(const std::function<void(Behaviour&)>& call) {
-    // A snapshot: behaviours added during the pass wait for the next one, and nothing is freed
-    // before the end of the frame, so the pointers stay valid.
-    std::vector<Behaviour*> snapshot = behaviours;
-    for (Behaviour* behaviour : snapshot) {
-        if (behaviour->started && !behaviour->destroyed && behaviour->isActiveAndEnabled()) {
+template <class Callback>
+void Runtime::ForEachBehaviour(Callback call) {
+    ++behaviourPasses;
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (behaviour != nullptr && behaviour->runsCallbacks) {
             call(*behaviour);
         }
     }
+    if (--behaviourPasses == 0) {
+        SettleBehaviours();
+    }
+}
+
+void Runtime::InsertBehaviour(Behaviour& behaviour) {
+    auto position = std::upper_bound(
+        behaviours.begin(), behaviours.end(), behaviour.executionOrderValue,
+        [](int value, const Behaviour* other) { return value < other->executionOrderValue; });
+    behaviours.insert(position, &behaviour);
+}
+
+void Runtime::DropDestroyedBehaviours() {
+    auto isDestroyed = [](const Behaviour* behaviour) {
+        return behaviour != nullptr && behaviour->destroyed;
+    };
+    std::erase_if(joiningBehaviours, isDestroyed);
+    if (behaviourPasses == 0) {
+        std::erase_if(behaviours, isDestroyed);
+        return;
+    }
+    std::replace_if(behaviours.begin(), behaviours.end(), isDestroyed, nullptr);
+    hasRemovedBehaviours = true;
+}
+
+void Runtime::SettleBehaviours() {
+    if (hasRemovedBehaviours) {
+        hasRemovedBehaviours = false;
+        std::erase(behaviours, nullptr);
+    }
+    for (Behaviour* behaviour : joiningBehaviours) {
+        InsertBehaviour(*behaviour);
+    }
+    joiningBehaviours.clear();
 }
 
 void Runtime::RequestDestroy(GameObject& object, float delaySeconds) {
@@ -309,65 +388,68 @@ void Runtime::RequestDestroy(Component& component) {
     pendingComponentDestroys.emplace_back(&component);
 }
 
+bool Runtime::TakeDueDestroys() {
+    const double now = Time::timeAsDouble();
+    std::erase_if(pendingDestroys, [this, now](const PendingDestroy& entry) {
+        GameObject* object = entry.object.get();
+        if (object == nullptr || object->destroyPending) {
+            return true;
+        }
+        if (entry.dueTime > now) {
+            return false;
+        }
+        dueDestroys.emplace_back(object);
+        return true;
+    });
+    dueComponentDestroys.swap(pendingComponentDestroys);
+    return !dueDestroys.empty() || !dueComponentDestroys.empty();
+}
+
+// Destruction may request more of it; those requests are taken in further rounds of the same frame.
 void Runtime::ProcessDestroys() {
-    while (true) {
-        std::vector<GameObject*> due;
-        std::vector<PendingDestroy> waiting;
-        for (const PendingDestroy& entry : pendingDestroys) {
-            GameObject* object = entry.object.get();
-            if (object == nullptr || object->destroyPending) {
-                continue;
-            }
-            if (entry.dueTime <= Time::timeAsDouble()) {
-                due.push_back(object);
-            } else {
-                waiting.push_back(entry);
-            }
-        }
-        std::vector<Ref<Component>> components;
-        components.swap(pendingComponentDestroys);
-        pendingDestroys.swap(waiting);
-        if (due.empty() && components.empty()) {
-            break;
-        }
-        for (GameObject* object : due) {
-            if (!object->destroyPending) {
+    while (TakeDueDestroys()) {
+        for (const Ref<GameObject>& due : dueDestroys) {
+            if (GameObject* object = due.get(); object != nullptr && !object->destroyPending) {
                 DestroyNow(*object);
             }
         }
-        for (const Ref<Component>& component : components) {
+        for (const Ref<Component>& component : dueComponentDestroys) {
             if (Component* alive = component.get(); alive != nullptr && !alive->gameObject().destroyPending) {
                 DestroyComponentNow(*alive);
             }
         }
+        dueDestroys.clear();
+        dueComponentDestroys.clear();
     }
     RemoveDeadEntries();
 }
 
 void Runtime::TearDown(Behaviour& behaviour) {
     Disable(behaviour);
-    scheduler.StopAll(behaviour);
+    scheduler.EndRoutinesOf(behaviour);
     const bool needsOnDestroy = behaviour.awakened && !behaviour.destroyed;
     behaviour.destroyed = true;
+    behaviour.RefreshRunsCallbacks();
     if (needsOnDestroy) {
         behaviour.OnDestroy();
     }
 }
 
 void Runtime::DestroyNow(GameObject& object) {
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
-    for (GameObject* member : tree) {
-        member->destroyPending = true;
+    const size_t first = walkedTrees.size();
+    CollectTree(object, walkedTrees);
+    const size_t last = walkedTrees.size();
+    for (size_t i = first; i < last; ++i) {
+        walkedTrees[i]->destroyPending = true;
     }
-    for (GameObject* member : tree) {
-        for (Behaviour* behaviour : BehavioursOf(*member)) {
-            TearDown(*behaviour);
-        }
+    for (size_t i = first; i < last; ++i) {
+        VisitBehaviours(*walkedTrees[i], [this](Behaviour& behaviour) { TearDown(behaviour); });
     }
+    walkedTrees.resize(first);
     if (object.parentObject != nullptr) {
         std::erase(object.parentObject->childObjects, &object);
         object.parentObject = nullptr;
+        object.RefreshActiveInHierarchy();
     }
     hasDeadEntries = true;
 }
@@ -376,24 +458,26 @@ void Runtime::DestroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
     if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
         TearDown(*behaviour);
-        std::erase(behaviours, behaviour);
+        DropDestroyedBehaviours();
     }
     std::erase_if(owner.componentList,
                   [&component](const std::unique_ptr<Component>& held) { return held.get() == &component; });
 }
 
 void Runtime::DestroySceneObjects() {
-    std::vector<GameObject*> roots;
+    const size_t first = walkedTrees.size();
     for (const auto& object : objectList) {
         if (object->parentObject == nullptr && !object->kept && !object->destroyPending) {
-            roots.push_back(object.get());
+            walkedTrees.push_back(object.get());
         }
     }
-    for (GameObject* root : roots) {
-        if (!root->destroyPending) {
-            DestroyNow(*root);
+    const size_t last = walkedTrees.size();
+    for (size_t i = first; i < last; ++i) {
+        if (!walkedTrees[i]->destroyPending) {
+            DestroyNow(*walkedTrees[i]);
         }
     }
+    walkedTrees.resize(first);
     RemoveDeadEntries();
 }
 
@@ -402,7 +486,7 @@ void Runtime::RemoveDeadEntries() {
         return;
     }
     hasDeadEntries = false;
-    std::erase_if(behaviours, [](const Behaviour* behaviour) { return behaviour->destroyed; });
+    DropDestroyedBehaviours();
     std::erase_if(constructed, [](const GameObject* object) { return object->destroyPending; });
     auto firstDead = std::stable_partition(
         objectList.begin(), objectList.end(),

@@ -5,6 +5,7 @@
 // destruction. One runtime exists at a time; the headless one advances a virtual clock by 1/60 s.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ namespace engine {
 class SceneManager;
 
 enum class FrameHook { FixedStep, Input, AfterUpdate, EndOfFrame };
+constexpr size_t kFrameHookKinds = 4;
 
 class Runtime {
 public:
@@ -75,8 +77,12 @@ public:
 private:
     struct HookEntry {
         int id;
-        FrameHook hook;
         std::function<void()> action;
+        bool removed = false;  // removed while a pass over the hooks ran; erased after it
+    };
+    struct JoiningHook {
+        FrameHook hook;
+        HookEntry entry;
     };
     struct PendingDestroy {
         Ref<GameObject> object;
@@ -84,28 +90,47 @@ private:
     };
 
     void RunHooks(FrameHook hook);
+    void SettleHooks();
     void AdvanceClocks(double unscaledSeconds);
     void RunFixedSteps();
     void RunStarts();
-    void ForEachBehaviour(const std::function<void(Behaviour&)>& call);
+    template <class Callback>
+    void ForEachBehaviour(Callback call);
+    void InsertBehaviour(Behaviour& behaviour);
+    void DropDestroyedBehaviours();
+    void SettleBehaviours();
     void Bring(Behaviour& behaviour);
     void Disable(Behaviour& behaviour);
     void TearDown(Behaviour& behaviour);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
+    bool TakeDueDestroys();
     void ProcessDestroys();
     void RemoveDeadEntries();
 
     RoutineScheduler scheduler;
     std::unique_ptr<SceneManager> sceneManager;
     std::vector<std::unique_ptr<GameObject>> objectList;
-    std::vector<Behaviour*> behaviours;  // sorted by execution order, then creation order
+    // Sorted by execution order, then creation order. Passes walk it in place: while one runs, a new
+    // behaviour waits in joiningBehaviours and a removed one leaves a null, both settled after it.
+    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*> joiningBehaviours;
+    int behaviourPasses = 0;
+    bool hasRemovedBehaviours = false;
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<GameObject*> constructed;
     int constructionDepth = 0;
     std::vector<PendingDestroy> pendingDestroys;
     std::vector<Ref<Component>> pendingComponentDestroys;
-    std::vector<HookEntry> hooks;
+    std::vector<Ref<GameObject>> dueDestroys;  // taken from pendingDestroys for one round
+    std::vector<Ref<Component>> dueComponentDestroys;
+    std::vector<GameObject*> walkedTrees;  // the trees being walked; a nested walk appends its own
+    // One list per FrameHook, in the order added; as with behaviours, hooks added while a pass over
+    // hooks runs join after it, and removed ones are only marked until it ends.
+    std::array<std::vector<HookEntry>, kFrameHookKinds> hookLists;
+    std::vector<JoiningHook> joiningHooks;
+    int hookPasses = 0;
+    bool hasRemovedHooks = false;
     int nextHookId = 1;
     uint64_t nextSequence = 1;
     bool applicationPaused = false;

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
@@ -116,20 +115,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (target != nullptr) {
         target->childObjects.push_back(&self);
     }
+    self.RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
     } else {
         NotifyChanged();
     }
-    const bool isActive = self.activeInHierarchy();
-    if (self.live && wasActive != isActive) {
-        if (isActive) {
-            Runtime::Current().OnActivated(self);
-        } else {
-            Runtime::Current().OnDeactivated(self);
-        }
-    }
+    self.ReportActiveChange(wasActive);
 }
 
 int Transform::childCount() const {

@@ -95,7 +95,13 @@ void Cast(const ConvexShape& moving, Vector2 origin, Vector2 direction, float di
         RaycastHit2D nearest = *std::min_element(hits.begin(), hits.end(), nearer);
         hits.assign(1, nearest);
     }
-    std::stable_sort(hits.begin(), hits.end(), nearer);
+    // The hits came in world order, one per collider; with it as the tie-break an in-place sort keeps
+    // that order among equal distances, as a stable sort would, without a stable sort's buffer.
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.distance != b.distance
+                   ? a.distance < b.distance
+                   : PhysicsWorld::RegistrationOf(*a.collider) < PhysicsWorld::RegistrationOf(*b.collider);
+    });
 }
 
 RaycastHit2D CastFirst(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,

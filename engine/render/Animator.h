@@ -71,6 +71,9 @@ public:
     int currentStateHash() const;
     float currentClipLength() const;
     float normalizedTime() const;
+    bool hasCurrentState() const { return currentState >= 0; }
+    // Grows at every entry into a state, a restart of the current one included.
+    uint64_t stateEntryCount() const { return entryCount; }
 
 protected:
     // A hidden animator starts again from its default state and parameters when it is shown.

@@ -448,4 +448,8 @@ const std::vector<Candidate>& PhysicsWorld::Candidates(const ShapeBounds& bounds
     return candidates;
 }
 
+uint64_t PhysicsWorld::RegistrationOf(const Collider2D& collider) {
+    return collider.registration;
+}
+
 }  // namespace engine::detail

@@ -44,6 +44,7 @@ TEST(Routine, EveryWaitKindAtTimeScaleOneAndZero) {
     const WaitCase cases[] = {
         {"next frame", [] { return NextFrame(); }, 2, true},
         {"three frames", [] { return WaitFrames(3); }, 4, true},
+        {"zero frames still waits for the next", [] { return WaitFrames(0); }, 2, true},
         {"scaled seconds", [] { return WaitForSeconds(0.09f); }, 7, false},
         {"unscaled seconds", [] { return WaitForSecondsRealtime(0.09f); }, 7, true},
         {"unpaused seconds", [] { return WaitForUnpausedSeconds(0.09f); }, 7, true},
@@ -248,6 +249,150 @@ TEST(Routine, ResumeOrderIsStartOrder) {
     second->StartCoroutine(FrameStamp(&log, "third"));
     runtime.RunFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"second", "first", "third", "second", "first", "third"}));
+}
+
+// A boss whose attack patterns its driver runs: member routines of one behaviour started on another.
+// A pattern that outlived its boss would write to the freed boss.
+class Boss : public Behaviour {
+public:
+    int patternSteps = 0;
+
+    Routine Pattern(std::vector<std::string>* log, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            ++patternSteps;
+            log->push_back("pattern");
+            co_await NextFrame();
+        }
+    }
+    static Routine Tally(std::vector<std::string>* log) {
+        while (true) {
+            log->push_back("tally");
+            co_await NextFrame();
+        }
+    }
+};
+
+Routine Drive(std::vector<std::string>* log, Routine pattern) {
+    co_await pattern;
+    while (true) {
+        log->push_back("driver");
+        co_await NextFrame();
+    }
+}
+
+struct BindingFixture {
+    Runtime runtime;
+    Host* driver = MakeHost();
+    GameObject* bossObject = GameObject::Create("Boss");
+    Boss* boss = bossObject->AddComponent<Boss>();
+    std::vector<std::string> log;
+};
+
+TEST(RoutineBinding, AMemberRoutineEndsWithItsOwnObjectWhicheverBehaviourRunsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(BindingFixture&)> end;  // done between frames 2 and 3
+        int patternSteps;                          // one at the start, then one in each frame it lives
+    };
+    const Case cases[] = {
+        {"its object is destroyed", [](BindingFixture& f) { Destroy(f.bossObject); }, 4},
+        {"its object is deactivated", [](BindingFixture& f) { f.bossObject->SetActive(false); }, 3},
+        {"its object moves under an inactive parent",
+         [](BindingFixture& f) {
+             GameObject* hidden = GameObject::Create("Hidden");
+             hidden->SetActive(false);
+             f.bossObject->transform().SetParent(&hidden->transform());
+         },
+         3},
+        {"the behaviour running it is destroyed", [](BindingFixture& f) { Destroy(&f.driver->gameObject()); },
+         4},
+    };
+    for (bool nested : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (nested ? ", run nested in a driver routine" : ""));
+            BindingFixture f;
+            Routine pattern = f.boss->Pattern(&f.log, 1000);
+            f.driver->StartCoroutine(nested ? Drive(&f.log, pattern) : pattern);
+            f.runtime.RunFrames(2);
+            c.end(f);
+            f.runtime.RunFrames(5);
+            EXPECT_EQ(f.log, std::vector<std::string>(c.patternSteps, "pattern"));
+            EXPECT_EQ(f.runtime.routines().RunningCount(), 0);
+        }
+    }
+}
+
+TEST(RoutineBinding, ANestedMemberRoutineThatHasEndedNoLongerTiesTheDriverToItsObject) {
+    BindingFixture f;
+    f.driver->StartCoroutine(Drive(&f.log, f.boss->Pattern(&f.log, 2)));
+    f.runtime.RunFrames(3);
+    Destroy(f.bossObject);
+    f.runtime.RunFrames(2);
+    EXPECT_EQ(f.log,
+              (std::vector<std::string>{"pattern", "pattern", "driver", "driver", "driver", "driver"}));
+}
+
+TEST(RoutineBinding, StaticMembersAndFreeFunctionsAreBoundToNothing) {
+    BindingFixture f;
+    f.driver->StartCoroutine(Boss::Tally(&f.log));
+    Destroy(f.bossObject);
+    f.runtime.RunFrames(2);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"tally", "tally", "tally"}));
+}
+
+TEST(RoutineBinding, AMemberRoutineOfAnObjectAlreadyGoneNeverStarts) {
+    BindingFixture f;
+    Routine pattern = f.boss->Pattern(&f.log, 3);
+    Routine nested = f.boss->Pattern(&f.log, 3);
+    f.bossObject->SetActive(false);
+    LogCapture capture;
+    f.driver->StartCoroutine(pattern);
+    EXPECT_TRUE(
+        capture.Contains("StartCoroutine on Host: the routine's own object is inactive or destroyed"));
+    f.driver->StartCoroutine(Drive(&f.log, nested));
+    f.runtime.RunFrames(2);
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_EQ(f.runtime.routines().RunningCount(), 0);
+}
+
+Routine AwaitHeldWait(std::vector<int>* frames, WaitRequest wait) {
+    frames->push_back(Time::frameCount());
+    co_await NextFrame();
+    co_await NextFrame();
+    frames->push_back(Time::frameCount());
+    co_await wait;
+    frames->push_back(Time::frameCount());
+    co_await wait;
+    frames->push_back(Time::frameCount());
+}
+
+TEST(Routine, ATimedWaitCountsFromEachAwaitNotFromItsMaking) {
+    struct Case {
+        const char* name;
+        std::function<WaitRequest()> makeWait;
+        int firstResume;  // made in frame 1, awaited in frame 3
+        int secondResume;
+    };
+    const Case cases[] = {
+        // 3/60 + 0.51 s ends in frame 33.6, then 34/60 + 0.51 s in frame 64.6.
+        {"scaled seconds", [] { return WaitForSeconds(0.51f); }, 34, 65},
+        {"unscaled seconds", [] { return WaitForSecondsRealtime(0.51f); }, 34, 65},
+        {"unpaused seconds", [] { return WaitForUnpausedSeconds(0.51f); }, 34, 65},
+        {"frames", [] { return WaitFrames(3); }, 6, 9},
+        // Frames 2 to 6 and 8 hold one fixed step each, frame 7 none.
+        {"fixed steps", [] { return WaitFixedSteps(2); }, 5, 8},
+        {"condition", [] { return WaitUntil([] { return Time::frameCount() % 10 == 0; }); }, 10, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime runtime;
+        std::vector<int> frames;
+        MakeHost()->onFirstUpdate = [&](Host& host) {
+            host.StartCoroutine(AwaitHeldWait(&frames, c.makeWait()));
+        };
+        runtime.RunFrames(70);
+        EXPECT_EQ(frames, (std::vector<int>{1, 3, c.firstResume, c.secondResume}));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "tests/engine/core/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,20 @@ TEST_F(PhysicsQueryTest, FirstHitsOfCasts) {
          },
          "Room",
          1,
+         {0, 1}},
+        {"ray ending exactly on the floor",
+         [] {
+             return Physics2D::Raycast({0, 1}, {0, -1}, 1, kGround);
+         },
+         "Room",
+         1,
+         {0, 1}},
+        {"cast ending exactly touching the floor",
+         [] {
+             return Physics2D::CircleCast({0, 1}, 0.25f, {0, -1}, 0.75f, kGround);
+         },
+         "Room",
+         0.75f,
          {0, 1}},
         {"bullet down onto the floor",
          [] {
@@ -191,6 +206,21 @@ TEST_F(PhysicsQueryTest, FirstHitsOfCasts) {
     }
 }
 
+TEST_F(PhysicsQueryTest, ARayThroughAPolygonsCornerHitsItThere) {
+    // From the right and above onto the outer top corner (-2, 4) of the ledge's lower arm, and on into
+    // the arm: without slack at the corner, rounding loses it between the two faces that meet there.
+    RaycastHit2D hit = Physics2D::Raycast({1, 5.5f}, {-3, -1.5f}, 5, kGround);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject()->name(), "Ledge");
+    EXPECT_NEAR(hit.distance, std::sqrt(11.25f), kTolerance);
+    EXPECT_NEAR(hit.point.x, -2.0f, kTolerance);
+    EXPECT_NEAR(hit.point.y, 4.0f, kTolerance);
+    // Either face that meets at the corner may answer.
+    const bool topFace = std::abs(hit.normal.x) < kTolerance && std::abs(hit.normal.y - 1) < kTolerance;
+    const bool sideFace = std::abs(hit.normal.x - 1) < kTolerance && std::abs(hit.normal.y) < kTolerance;
+    EXPECT_TRUE(topFace || sideFace) << hit.normal.x << "," << hit.normal.y;
+}
+
 TEST_F(PhysicsQueryTest, HitCarriesPointFractionAndObject) {
     RaycastHit2D hit = Physics2D::CircleCast({0, 1}, 0.02f, {0, -1}, 4, kGround);
     ASSERT_TRUE(hit);
@@ -231,6 +261,22 @@ TEST_F(PhysicsQueryTest, AllHitsAreSortedByDistanceOncePerCollider) {
     Physics2D::CircleCastAll({-4, 1}, 0.02f, {1, 0}, 20, kEnemies, reused);
     ASSERT_EQ(reused.size(), 1u);
     EXPECT_EQ(reused[0].gameObject()->name(), "Trigger");
+}
+
+TEST_F(PhysicsQueryTest, AllHitsIntoAReusedBufferAllocateNothingAndKeepWorldOrderAtEqualDistances) {
+    // Starts inside both the floor and the trigger: two hits at distance 0.
+    auto cast = [](std::vector<RaycastHit2D>& hits) {
+        Physics2D::CircleCastAll({-2, 0.4f}, 0.5f, {1, 0}, 1, LayerMask::Everything(), hits);
+    };
+    std::vector<RaycastHit2D> reused;
+    cast(reused);
+    AllocationCounter allocations;
+    cast(reused);
+    const int64_t made = allocations.count();
+    EXPECT_EQ(made, 0);
+    ASSERT_EQ(reused.size(), 2u);
+    EXPECT_EQ(reused[0].gameObject()->name(), "Room");
+    EXPECT_EQ(reused[1].gameObject()->name(), "Trigger");
 }
 
 TEST_F(PhysicsQueryTest, OverlapsOfPointsCirclesAndTurnedBoxes) {
