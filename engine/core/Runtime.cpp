@@ -3,10 +3,11 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 
@@ -40,8 +41,10 @@ size_t HookIndex(FrameHook hook) {
 }  // namespace
 
 Runtime::Runtime() {
-    assert(currentRuntime == nullptr && "one runtime at a time");
+    SELKA_ASSERT(currentRuntime == nullptr, "one runtime at a time");
     currentRuntime = this;
+    // What an earlier runtime left in process-wide state is not this one's.
+    ProcessState::ResetRuntimeState();
     detail::TimeClock() = detail::TimeState{};
     Random::Global().InitState(0);
     sceneManager = std::make_unique<SceneManager>(*this);
@@ -57,7 +60,7 @@ Runtime::~Runtime() {
 }
 
 Runtime& Runtime::Current() {
-    assert(currentRuntime != nullptr && "no runtime is running");
+    SELKA_ASSERT(currentRuntime != nullptr, "no runtime is running");
     return *currentRuntime;
 }
 
@@ -201,7 +204,7 @@ void Runtime::BeginConstruction() {
 }
 
 void Runtime::EndConstruction() {
-    assert(constructionDepth > 0);
+    SELKA_ASSERT(constructionDepth > 0, "construction ends only after it began");
     if (--constructionDepth > 0) {
         return;
     }
