@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/HexText.h"
 #include "engine/core/ProcessState.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/UserFolders.h"
@@ -184,16 +185,6 @@ IoStatus CreateKeyFile(const std::filesystem::path& file, Key& key) {
     return IoStatus::Ok();
 }
 
-std::string HexDigits(const KeyBytes& bytes) {
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : bytes) {
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0f];
-    }
-    return text;
-}
-
 // Makes way for a new key where the damaged one may go.
 IoStatus ClearDamagedKey(const std::filesystem::path& file, const std::string& damage,
                          CredentialKey::IfDamaged ifDamaged) {
@@ -234,19 +225,11 @@ IoResult<std::string> CredentialKey::PasswordText(IfDamaged ifDamaged) {
     if (!obtained) {
         return obtained;
     }
-    return HexDigits(key.bytes);
+    return HexText(key.bytes);
 }
 
 std::filesystem::path CredentialKey::Folder() {
-    if (!ExplicitFolder().empty()) {
-        return ExplicitFolder();
-    }
-    std::filesystem::path fromEnvironment = EnvironmentPath("SELKA_KEY_DIR");
-    if (!fromEnvironment.empty()) {
-        return fromEnvironment;
-    }
-    std::filesystem::path configHome = XdgBaseFolder("XDG_CONFIG_HOME", ".config");
-    return configHome.empty() ? configHome : configHome / "selka";
+    return ChosenFolder(ExplicitFolder(), "SELKA_KEY_DIR", "XDG_CONFIG_HOME", ".config");
 }
 
 void CredentialKey::SetFolder(std::filesystem::path folder) {

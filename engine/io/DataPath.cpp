@@ -17,15 +17,7 @@ std::filesystem::path& ExplicitFolder() {
 }  // namespace
 
 std::filesystem::path DataPath::Folder() {
-    if (!ExplicitFolder().empty()) {
-        return ExplicitFolder();
-    }
-    std::filesystem::path fromEnvironment = EnvironmentPath("SELKA_DATA_DIR");
-    if (!fromEnvironment.empty()) {
-        return fromEnvironment;
-    }
-    std::filesystem::path dataHome = XdgBaseFolder("XDG_DATA_HOME", ".local/share");
-    return dataHome.empty() ? dataHome : dataHome / "selka";
+    return ChosenFolder(ExplicitFolder(), "SELKA_DATA_DIR", "XDG_DATA_HOME", ".local/share");
 }
 
 IoResult<std::filesystem::path> DataPath::EnsureFolder() {

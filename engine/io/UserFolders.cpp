@@ -32,4 +32,17 @@ std::filesystem::path XdgBaseFolder(const char* variable, const std::filesystem:
     return home.empty() ? home : home / fallbackInHome;
 }
 
+std::filesystem::path ChosenFolder(const std::filesystem::path& explicitFolder, const char* settingVariable,
+                                   const char* xdgVariable, const std::filesystem::path& fallbackInHome) {
+    if (!explicitFolder.empty()) {
+        return explicitFolder;
+    }
+    std::filesystem::path fromEnvironment = EnvironmentPath(settingVariable);
+    if (!fromEnvironment.empty()) {
+        return fromEnvironment;
+    }
+    std::filesystem::path base = XdgBaseFolder(xdgVariable, fallbackInHome);
+    return base.empty() ? base : base / "selka";
+}
+
 }  // namespace engine

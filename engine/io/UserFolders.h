@@ -13,5 +13,9 @@ std::filesystem::path HomeFolder();
 // The folder that variable names when it is absolute (the rules ask that a relative one be ignored),
 // else fallback below the home folder; empty when there is no home folder either.
 std::filesystem::path XdgBaseFolder(const char* variable, const std::filesystem::path& fallbackInHome);
+// A setting's folder: the explicit choice when there is one, else the folder the setting's own variable
+// names, else "selka" in the XDG base folder; empty when none can be found.
+std::filesystem::path ChosenFolder(const std::filesystem::path& explicitFolder, const char* settingVariable,
+                                   const char* xdgVariable, const std::filesystem::path& fallbackInHome);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/HexText.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataPath.h"
 
@@ -27,13 +28,7 @@ IoResult<std::string> DrawId() {
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
         return IoStatus::Failure("the random generator could not draw a device id");
     }
-    constexpr char kDigits[] = "0123456789abcdef";
-    std::string id;
-    for (unsigned char byte : bytes) {
-        id += kDigits[byte >> 4];
-        id += kDigits[byte & 0x0f];
-    }
-    return id;
+    return HexText(bytes);
 }
 
 }  // namespace
