@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ComponentTypes.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
@@ -71,6 +72,7 @@ void BuildTextService() {
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
+    RegisterComponentTypes();
     scenes.Register(kBootScene, [] {
         BuildDataSaveRoot();
         BuildGameManagers();

@@ -18,8 +18,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kShotTypeCount = 7;
-
 void ReportBadEntry(const std::string& list, size_t index, const std::string& reason) {
     Log::Warning(std::string("ItemResourceStorage: ") + list + " entry " + std::to_string(index) +
                  " skipped: " + reason);
@@ -44,29 +42,6 @@ std::vector<std::string> ReadSprites(const json& catalogue, const std::string& l
     return sprites;
 }
 
-// Applies the stats of a catalogue entry; a field of the wrong type keeps the component's default.
-void ApplyGunStats(const json& stats, GunsStatus& gun) {
-    RecordJsonReader read(stats, "ItemResourceStorage");
-    read("GunID", gun.GunID);
-    read("UpgradeLv", gun.UpgradeLv);
-    read("GunMods", gun.GunMods);
-    read("ModsAddCount", gun.ModsAddCount);
-    int shot = static_cast<int>(gun.shottype);
-    read("shottype", shot);
-    gun.shottype = shot >= 0 && shot < kShotTypeCount ? static_cast<GunsStatus::ShotType>(shot)
-                                                      : GunsStatus::ShotType::None;
-    read("Attack", gun.Attack);
-    read("BombAttack", gun.BombAttack);
-    read("BurstShotCount", gun.BurstShotCount);
-    read("CriticalPer", gun.CriticalPer);
-    read("CriticalDamage", gun.CriticalDamage);
-    read("ElementDebuffPer", gun.ElementDebuffPer);
-    read("ElementDebuffPer_Bomb", gun.ElementDebuffPer_Bomb);
-    read("UseElementPoint", gun.UseElementPoint);
-    read("ShotRecast", gun.ShotRecast);
-    read("BulletElement", gun.BulletElement);
-}
-
 enum class TemplateKind { Plain, Gun, Chip };
 
 Template MakeTemplate(std::string name, json entry, TemplateKind kind, GunsStatus::GunType type, int id) {
@@ -75,14 +50,14 @@ Template MakeTemplate(std::string name, json entry, TemplateKind kind, GunsStatu
                     return;
                 }
                 auto* gun = root.AddComponent<GunsStatus>();
-                gun->guntype = type;
-                ApplyGunStats(entry.value("GunsStatus", json::object()), *gun);
-                // The id is the index in the list, whatever the entry says.
+                // A field of the wrong type keeps the component's default.
+                ReadRecordJson(entry.value("GunsStatus", json::object()), "ItemResourceStorage", *gun);
+                // The id is the index in the list and the type is the list's, whatever the entry says.
                 gun->GunID = id;
+                gun->guntype = type;
                 if (kind == TemplateKind::Chip) {
                     auto* chip = root.AddComponent<GreenGun>();
-                    json chipStats = entry.value("GreenGun", json::object());
-                    RecordJsonReader(chipStats, "ItemResourceStorage")("MaxShotCount", chip->MaxShotCount);
+                    ReadRecordJson(entry.value("GreenGun", json::object()), "ItemResourceStorage", *chip);
                 }
             }};
 }

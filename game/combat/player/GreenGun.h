@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 
 namespace game {
 
 class GreenGun : public engine::Behaviour {
 public:
     int MaxShotCount = 1;  // shots per firing
+
+    SELKA_FIELDS(MaxShotCount)
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldEnum.h"
+#include "engine/core/Fields.h"
 #include "game/core/SharedList.h"
 
 namespace game {
@@ -39,6 +41,21 @@ public:
     float UseElementPoint = 0.0f;
     float ShotRecast = 0.0f;
     int BulletElement = 0;  // 0 red, 1 blue
+
+    SELKA_FIELDS(GunID, guntype, UpgradeLv, GunMods, ModsAddCount, shottype, Attack, BombAttack,
+                 BurstShotCount, CriticalPer, CriticalDamage, ElementDebuffPer, ElementDebuffPer_Bomb,
+                 UseElementPoint, ShotRecast, BulletElement)
 };
 
 }  // namespace game
+
+// The value counts of the enums above, so that a stored int past their last value is refused.
+template <>
+struct engine::FieldEnumCount<game::GunsStatus::GunType> {
+    static constexpr int value = 4;
+};
+
+template <>
+struct engine::FieldEnumCount<game::GunsStatus::ShotType> {
+    static constexpr int value = 7;
+};

@@ -1,0 +1,19 @@
+// Object templates as content files: a JSON file under the content folder describes an object tree
+// and is registered with Resources under its path, without the extension. Its shape:
+//   {"name", "tag", "layer", "active", "inherit": "<template path>",
+//    "components": [{"type": "GunsStatus", "fields": {"Attack": 12}}], "children": [{same shape}]}
+// Every key is optional. "inherit" starts from another template file, its components and children,
+// then applies this one's: a component type present in both takes this file's fields on top, and
+// this file's own components and children follow. A file is checked whole before it is registered:
+// one refusal (bad JSON, unknown key, component type or field, wrong value, missing inherited file,
+// inherit cycle) writes one error line naming the file and the key, and registers nothing.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// `path` as registered, e.g. "Templates/Guns/Red_0" for content/Templates/Guns/Red_0.json.
+bool LoadTemplateFile(const std::string& path);
+
+}  // namespace engine
