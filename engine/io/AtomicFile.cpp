@@ -36,30 +36,6 @@ std::string SymbolicLinkError(std::string_view what, const std::filesystem::path
     return std::string(what) + " " + file.string() + ": it is a symbolic link";
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    void Reset(int opened) {
-        Close();
-        fd = opened;
-    }
-    bool IsOpen() const { return fd >= 0; }
-    int Get() const { return fd; }
-    // Closing reports deferred write errors, so its result matters for writes.
-    bool Close() {
-        int closing = fd;
-        fd = -1;
-        return closing < 0 || CurrentSystemCalls().Close(closing) == 0;
-    }
-
-private:
-    int fd;
-};
-
 // Runs one write step unless a fault is injected there; errno describes a failure.
 template <class Step>
 InjectedFault RunStep(AtomicWriteStep step, Step&& run) {
@@ -83,13 +59,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-bool SyncFolderOf(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    FileDescriptor descriptor(
-        CurrentSystemCalls().OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
-    return descriptor.IsOpen() && CurrentSystemCalls().Sync(descriptor.Get()) == 0;
 }
 
 // The process id keeps writers of different processes apart, the counter the writes of one process.
@@ -150,6 +119,13 @@ IoStatus WriteTemporary(const std::filesystem::path& temporary, std::string_view
 }
 
 }  // namespace
+
+bool SyncFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    FileDescriptor descriptor(
+        CurrentSystemCalls().OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    return descriptor.IsOpen() && CurrentSystemCalls().Sync(descriptor.Get()) == 0;
+}
 
 IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& file) {
     FileDescriptor descriptor(

@@ -26,6 +26,9 @@ IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_vi
 // Whether name is that of such a temporary file: one that outlives its write was left by a crash.
 bool IsTemporaryFileName(std::string_view name);
 
+// Makes the folder holding file durable, so that a rename into it survives a power failure.
+bool SyncFolderOf(const std::filesystem::path& file);
+
 // Moves an unreadable file to a fresh name beside it ("name.corrupt-1", "-2", ...), never over an
 // earlier one, and logs why at warning level. The caller then treats the file as absent.
 IoStatus SetAsideUnreadableFile(const std::filesystem::path& file, std::string_view reason);

@@ -11,12 +11,11 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "engine/core/HexText.h"
 #include "engine/core/ProcessState.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/SystemCalls.h"
 #include "engine/io/UserFolders.h"
 
 namespace engine {
@@ -42,27 +41,6 @@ std::filesystem::path& ExplicitFolder() {
     return folder.Get();
 }
 
-std::string SystemError(std::string_view what, const std::filesystem::path& file, int error) {
-    return std::string(what) + " " + file.string() + ": " + std::strerror(error);
-}
-
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd(fd) {}
-    ~OpenFile() {
-        if (fd >= 0) {
-            close(fd);
-        }
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Get() const { return fd; }
-
-private:
-    int fd;
-};
-
 // A file that ends before its size changed while it was read: a failure, not damage to act upon.
 IoStatus ReadExactly(int fd, const std::filesystem::path& file, KeyBytes& key) {
     std::size_t done = 0;
@@ -72,7 +50,7 @@ IoStatus ReadExactly(int fd, const std::filesystem::path& file, KeyBytes& key) {
             continue;
         }
         if (count < 0) {
-            return IoStatus::Failure(SystemError("cannot read", file, errno));
+            return IoStatus::Failure(SystemCallError("cannot read", file, errno));
         }
         if (count == 0) {
             return IoStatus::Failure(file.string() + " changed while it was read");
@@ -88,7 +66,7 @@ StoredKey Damaged(std::string damage) {
 
 // The link is refused by the open itself, so the checks below always describe the file read.
 IoResult<StoredKey> ReadKeyFile(const std::filesystem::path& file, Key& key) {
-    OpenFile opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (opened.Get() < 0) {
         if (errno == ENOENT) {
             return StoredKey();
@@ -96,11 +74,11 @@ IoResult<StoredKey> ReadKeyFile(const std::filesystem::path& file, Key& key) {
         if (errno == ELOOP) {
             return Damaged("a symbolic link");
         }
-        return IoStatus::Failure(SystemError("cannot open", file, errno));
+        return IoStatus::Failure(SystemCallError("cannot open", file, errno));
     }
     struct stat status {};
     if (fstat(opened.Get(), &status) != 0) {
-        return IoStatus::Failure(SystemError("cannot examine", file, errno));
+        return IoStatus::Failure(SystemCallError("cannot examine", file, errno));
     }
     if (!S_ISREG(status.st_mode)) {
         return Damaged("not a regular file");
@@ -132,16 +110,11 @@ IoStatus EnsureOwnerOnlyFolder(const std::filesystem::path& folder) {
         }
     }
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
-        return IoStatus::Failure(SystemError("cannot create the key folder", folder, errno));
+        return IoStatus::Failure(SystemCallError("cannot create the key folder", folder, errno));
     }
     return std::filesystem::is_directory(folder, error)
                ? IoStatus::Ok()
                : IoStatus::Failure("key folder " + folder.string() + " is not a folder");
-}
-
-bool SyncFolder(const std::filesystem::path& folder) {
-    OpenFile opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return opened.Get() >= 0 && fsync(opened.Get()) == 0;
 }
 
 // Another process made the key file first: its key is the one.
@@ -177,10 +150,10 @@ IoStatus CreateKeyFile(const std::filesystem::path& file, Key& key) {
         if (error == EEXIST) {
             return ReadKeyMadeElsewhere(file, key);
         }
-        return IoStatus::Failure(SystemError("cannot put in place the credential key", file, error));
+        return IoStatus::Failure(SystemCallError("cannot put in place the credential key", file, error));
     }
-    if (!SyncFolder(file.parent_path())) {
-        return IoStatus::Failure(SystemError("cannot make durable the folder of", file, errno));
+    if (!SyncFolderOf(file)) {
+        return IoStatus::Failure(SystemCallError("cannot make durable the folder of", file, errno));
     }
     return IoStatus::Ok();
 }

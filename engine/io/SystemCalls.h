@@ -37,6 +37,31 @@ std::string SystemCallError(std::string_view what, const std::filesystem::path& 
 // The calls in use: the real ones unless an override is installed.
 SystemCalls& CurrentSystemCalls();
 
+// An open descriptor, closed through the calls in use when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    ~FileDescriptor() { Close(); }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    void Reset(int opened) {
+        Close();
+        fd = opened;
+    }
+    bool IsOpen() const { return fd >= 0; }
+    int Get() const { return fd; }
+    // Closing reports deferred write errors, so its result matters for writes.
+    bool Close() {
+        int closing = fd;
+        fd = -1;
+        return closing < 0 || CurrentSystemCalls().Close(closing) == 0;
+    }
+
+private:
+    int fd;
+};
+
 // Routes every call through calls while it lives, then restores the calls it replaced.
 class SystemCallsOverride {
 public:
