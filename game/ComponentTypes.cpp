@@ -1,15 +1,84 @@
 // Each type is registered under its class name, the name a template file's "type" gives.
 #include "game/ComponentTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
+#include "game/core/AchieveManager.h"
+#include "game/core/ConfigHolder.h"
+#include "game/core/DataSaveRoot.h"
+#include "game/core/GameSetting.h"
+#include "game/core/InGameDataManager.h"
+#include "game/core/ItemManager.h"
+#include "game/core/ItemResourceStorage.h"
+#include "game/core/MainManager.h"
+#include "game/core/SkillTreeStatus.h"
+#include "game/core/TokenStatus.h"
+#include "game/core/UnlockManager.h"
+#include "game/flow/BGMPool.h"
+#include "game/flow/EffectManager.h"
+#include "game/flow/EventObj.h"
+#include "game/flow/MainScene_Camera.h"
+#include "game/flow/ObjectPool.h"
+#include "game/flow/ObjectPool_Mini.h"
+#include "game/flow/SE_Holder.h"
+#include "game/flow/ScreenEffectManager.h"
+#include "game/flow/SoundHolder.h"
+#include "game/flow/SoundObject.h"
+#include "game/flow/SoundPool.h"
+#include "game/flow/TitleObjectManager.h"
+#include "game/ui/hub/BG_Setter.h"
+#include "game/ui/hub/DontDestroyObj.h"
+#include "game/ui/hub/LineConnector.h"
+#include "game/ui/hub/NavColElaser.h"
+#include "game/ui/hub/ObjectRotater.h"
+#include "game/ui/hub/ShaderTimeParamSetter.h"
+#include "game/ui/hub/SpriteAnim.h"
+#include "game/ui/hub/TileAnimation.h"
 
 namespace game {
 
 void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<GunsStatus>("GunsStatus");
     engine::ComponentRegistry::Register<GreenGun>("GreenGun");
+    engine::ComponentRegistry::Register<engine::Text>("Text");
+    engine::ComponentRegistry::Register<engine::Image>("Image");
+    engine::ComponentRegistry::Register<DataSaveRoot>("DataSaveRoot");
+    engine::ComponentRegistry::Register<ItemResourceStorage>("ItemResourceStorage");
+    engine::ComponentRegistry::Register<ConfigHolder>("ConfigHolder");
+    engine::ComponentRegistry::Register<GameSetting>("GameSetting");
+    engine::ComponentRegistry::Register<UnlockManager>("UnlockManager");
+    engine::ComponentRegistry::Register<TokenStatus>("TokenStatus");
+    engine::ComponentRegistry::Register<SkillTreeStatus>("SkillTreeStatus");
+    engine::ComponentRegistry::Register<InGameDataManager>("InGameDataManager");
+    engine::ComponentRegistry::Register<ItemManager>("ItemManager");
+    engine::ComponentRegistry::Register<MainManager>("MainManager");
+    engine::ComponentRegistry::Register<AchieveManager>("AchieveManager");
+    engine::ComponentRegistry::Register<AchievePop>("AchievePop");
+    engine::ComponentRegistry::Register<SoundPool>("SoundPool");
+    engine::ComponentRegistry::Register<SoundObject>("SoundObject");
+    engine::ComponentRegistry::Register<SoundHolder>("SoundHolder");
+    engine::ComponentRegistry::Register<SE_Holder>("SE_Holder");
+    engine::ComponentRegistry::Register<ObjectPool>("ObjectPool");
+    engine::ComponentRegistry::Register<ObjectPool_Mini>("ObjectPool_Mini");
+    engine::ComponentRegistry::Register<EffectManager>("EffectManager");
+    engine::ComponentRegistry::Register<ScreenEffectManager>("ScreenEffectManager");
+    engine::ComponentRegistry::Register<MainScene_Camera>("MainScene_Camera");
+    engine::ComponentRegistry::Register<BG_Setter>("BG_Setter");
+    engine::ComponentRegistry::Register<TileAnimation>("TileAnimation");
+    engine::ComponentRegistry::Register<SpriteAnim>("SpriteAnim");
+    engine::ComponentRegistry::Register<LineConnector>("LineConnector");
+    engine::ComponentRegistry::Register<ObjectRotater>("ObjectRotater");
+    engine::ComponentRegistry::Register<ShaderTimeParamSetter>("ShaderTimeParamSetter");
+    engine::ComponentRegistry::Register<NavColElaser>("NavColElaser");
+    engine::ComponentRegistry::Register<DontDestroyObj>("DontDestroyObj");
+    engine::ComponentRegistry::Register<EventObj>("EventObj");
+    engine::ComponentRegistry::Register<TitleObjectManager>("TitleObjectManager");
+    engine::ComponentRegistry::Register<BGMPool>("BGMPool");
+    engine::ComponentRegistry::Register<engine::AudioSource>("AudioSource");
 }
 
 }  // namespace game

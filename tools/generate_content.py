@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the placeholder catalogue and text tables under content/ (Python 3 standard library only).
+"""Writes the placeholder catalogue, its template files and the text tables under content/
+(Python 3 standard library only).
 
 Run by hand from the repository root (python3 tools/generate_content.py) and commit the output.
 The output is deterministic: the same script always writes the same bytes. Every entry is a
@@ -11,8 +12,9 @@ import pathlib
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-CATALOGUE = ROOT / "content" / "Catalogue" / "ItemResourceStorage.json"
-TEXT_TABLES = ROOT / "content" / "TextTables"
+CONTENT = ROOT / "content"
+CATALOGUE = CONTENT / "Catalogue" / "ItemResourceStorage.json"
+TEXT_TABLES = CONTENT / "TextTables"
 ITEM_PARAM_COMMANDS = ROOT / "game" / "core" / "ItemParamCommands.h"
 
 CHARM_COUNT = 162
@@ -30,49 +32,117 @@ def sprites(folder, prefix, count):
     return [f"Sprite/{folder}/{prefix}_{index:03d}" for index in range(count)]
 
 
+# Template files: every gun and chip inherits the shared gun base through its kind's base and states
+# only the stats where it differs from them.
+TEMPLATES = "Templates"
+GUN_BASE = f"{TEMPLATES}/Guns/PlaceholderGun"
+RED_GUN_BASE = f"{TEMPLATES}/Guns/PlaceholderRedGun"
+BLUE_GUN_BASE = f"{TEMPLATES}/Guns/PlaceholderBlueGun"
+CHIP_BASE = f"{TEMPLATES}/Guns/PlaceholderChip"
+
+SHARED_GUN_STATS = {
+    "UpgradeLv": 0,
+    "GunMods": [],
+    "ModsAddCount": 0,
+    "CriticalPer": 5.0,
+    "CriticalDamage": 50.0,
+    "ElementDebuffPer": 10.0,
+    "ElementDebuffPer_Bomb": 5.0,
+}
+KIND_STATS = {
+    RED_GUN_BASE: {"shottype": SHOT_SNIPE, "BulletElement": 0},
+    BLUE_GUN_BASE: {"shottype": SHOT_ALLWAYS, "BulletElement": 1},
+    CHIP_BASE: {"shottype": SHOT_ALLWAYS, "BulletElement": 0},
+}
+
+
 def gun_stats(index, shot_type, element):
     # Simple repeating patterns: distinct enough per id, identical on every run.
     return {
-        "UpgradeLv": 0,
-        "GunMods": [],
-        "ModsAddCount": 0,
+        **SHARED_GUN_STATS,
         "shottype": shot_type,
         "Attack": 10 + (index * 7) % 20,
         "BombAttack": 5 + (index * 3) % 10,
         "BurstShotCount": 1 + index % 3,
-        "CriticalPer": 5.0,
-        "CriticalDamage": 50.0,
-        "ElementDebuffPer": 10.0,
-        "ElementDebuffPer_Bomb": 5.0,
         "UseElementPoint": 1.0 + (index % 4) * 0.5,
         "ShotRecast": 0.25 + (index % 5) * 0.05,
         "BulletElement": element,
     }
 
 
-def guns(colour, shot_type, element):
-    return [
-        {"name": f"Placeholder{colour}Gun_{index:02d}", "GunsStatus": gun_stats(index, shot_type, element)}
+def component(type_name, fields=None):
+    stated = {"type": type_name}
+    if fields:
+        stated["fields"] = fields
+    return stated
+
+
+def template(inherit=None, components=()):
+    stated = {}
+    if inherit:
+        stated["inherit"] = inherit
+    if components:
+        stated["components"] = list(components)
+    return stated
+
+
+def base_templates():
+    bases = {GUN_BASE: template(components=[component("GunsStatus", SHARED_GUN_STATS)])}
+    for path, stats in KIND_STATS.items():
+        chip_parts = [component("GreenGun")] if path == CHIP_BASE else []
+        bases[path] = template(GUN_BASE, [component("GunsStatus", stats)] + chip_parts)
+    return bases
+
+
+def gun_overrides(stats, base):
+    inherited = {**SHARED_GUN_STATS, **KIND_STATS[base]}
+    return {name: value for name, value in stats.items() if name not in inherited or inherited[name] != value}
+
+
+def guns(colour, base, shot_type, element):
+    return {
+        f"{TEMPLATES}/Guns/{colour}/Placeholder{colour}Gun_{index:02d}": template(
+            base, [component("GunsStatus", gun_overrides(gun_stats(index, shot_type, element), base))]
+        )
         for index in range(GUN_COUNT)
-    ]
+    }
 
 
 def chips():
-    return [
-        {
-            "name": f"PlaceholderChip_{index:02d}",
-            "GunsStatus": gun_stats(index, SHOT_PASSIVE if index % 5 == 0 else SHOT_ALLWAYS, index % 2),
-            "GreenGun": {"MaxShotCount": 1 + index % 3},
-        }
+    return {
+        f"{TEMPLATES}/Chips/PlaceholderChip_{index:02d}": template(
+            CHIP_BASE,
+            [
+                component(
+                    "GunsStatus",
+                    gun_overrides(
+                        gun_stats(index, SHOT_PASSIVE if index % 5 == 0 else SHOT_ALLWAYS, index % 2), CHIP_BASE
+                    ),
+                ),
+                component("GreenGun", {"MaxShotCount": 1 + index % 3}),
+            ],
+        )
         for index in range(CHIP_COUNT)
-    ]
+    }
 
 
-def named(prefix, count):
-    return [{"name": f"{prefix}_{index:02d}"} for index in range(count)]
+def plain(folder, prefix, count):
+    return {f"{TEMPLATES}/{folder}/{prefix}_{index:02d}": template() for index in range(count)}
 
 
-def catalogue():
+# Catalogue list -> its entries' templates by resource path, in id order.
+def catalogue_templates():
+    return {
+        "ObjList_RedGun": guns("Red", RED_GUN_BASE, SHOT_SNIPE, 0),
+        "ObjList_BlueGun": guns("Blue", BLUE_GUN_BASE, SHOT_ALLWAYS, 1),
+        "ObjList_ZorizaTip": chips(),
+        "ObjList_MapObj": plain("MapObjects", "PlaceholderMapObject", MAP_OBJECT_COUNT),
+        "ObjList_Enemy_S": plain("Enemies/Small", "PlaceholderEnemyS", SMALL_ENEMY_COUNT),
+        "ObjList_Enemy_L": plain("Enemies/Large", "PlaceholderEnemyL", LARGE_ENEMY_COUNT),
+    }
+
+
+def catalogue(templates):
     return {
         "placeholder": True,
         "comment": "Placeholder content written by tools/generate_content.py; see content/README.md.",
@@ -81,12 +151,7 @@ def catalogue():
         "SelkaCharm": sprites("Charm", "PlaceholderCharm", CHARM_COUNT),
         "ZorizaTip": sprites("Chip", "PlaceholderChip", CHIP_COUNT),
         "AchieveIcon": sprites("Achieve", "PlaceholderAchieve", ACHIEVEMENT_COUNT),
-        "ObjList_RedGun": guns("Red", SHOT_SNIPE, 0),
-        "ObjList_BlueGun": guns("Blue", SHOT_ALLWAYS, 1),
-        "ObjList_ZorizaTip": chips(),
-        "ObjList_MapObj": named("PlaceholderMapObject", MAP_OBJECT_COUNT),
-        "ObjList_Enemy_S": named("PlaceholderEnemyS", SMALL_ENEMY_COUNT),
-        "ObjList_Enemy_L": named("PlaceholderEnemyL", LARGE_ENEMY_COUNT),
+        **{list_name: list(entries) for list_name, entries in templates.items()},
     }
 
 
@@ -190,14 +255,28 @@ def text_table_json(name, rows):
     )
 
 
-def write(path, text):
+def write_quietly(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(text, encoding="utf-8")
+
+
+def write(path, text):
+    write_quietly(path, text)
     print(f"wrote {path.relative_to(ROOT)}")
 
 
+def write_templates(templates):
+    # One line for the lot: a line per file would bury the rest of the output.
+    for path, stated in templates.items():
+        write_quietly(CONTENT / f"{path}.json", json.dumps(stated, indent=1) + "\n")
+    print(f"wrote {len(templates)} template files under content/{TEMPLATES}")
+
+
 def main():
-    write(CATALOGUE, json.dumps(catalogue(), indent=1) + "\n")
+    templates = catalogue_templates()
+    write(CATALOGUE, json.dumps(catalogue(templates), indent=1) + "\n")
+    entries = {path: stated for listed in templates.values() for path, stated in listed.items()}
+    write_templates({**base_templates(), **entries})
     for name, rows in text_tables().items():
         write(TEXT_TABLES / f"{name}.json", text_table_json(name, rows))
 

@@ -124,8 +124,11 @@ int JudgeRun(const RunOptions& options, const engine::SceneManager& scenes, cons
 // The runtime lives in here, so that whatever its objects do on their way out happens while the data
 // folder is still held and before the run is judged on its saves.
 int RunGame(const RunOptions& options, std::vector<ScriptEvent> events,
-            std::optional<engine::DataFolderLock>& lock) {
+            std::optional<engine::DataFolderLock>& lock, std::optional<SaveFailureWatch>& saveFailures) {
     engine::Runtime runtime;
+    // Save listeners belong to a runtime, so the watch starts after this one; it outlives it, to see
+    // the saves its objects make on their way out.
+    saveFailures.emplace();
     engine::EngineServices services(runtime);
     game::RegisterGameScenes(runtime.scenes());
     if (!CheckUntilScene(options, runtime.scenes())) {
@@ -164,10 +167,10 @@ int RunHeadless(const RunOptions& options) {
     engine::Application::Reset();
 
     std::optional<engine::DataFolderLock> lock;
-    SaveFailureWatch saveFailures;
-    const int exitCode = RunGame(options, std::move(events), lock);
-    if (saveFailures.HasSeenFailure()) {
-        std::cerr << "selka: " << saveFailures.Summary() << '\n';
+    std::optional<SaveFailureWatch> saveFailures;
+    const int exitCode = RunGame(options, std::move(events), lock, saveFailures);
+    if (saveFailures && saveFailures->HasSeenFailure()) {
+        std::cerr << "selka: " << saveFailures->Summary() << '\n';
         return exitCode == kDone ? kRunFailure : exitCode;
     }
     return exitCode;

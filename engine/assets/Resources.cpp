@@ -6,17 +6,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
 
 std::filesystem::path& ContentRootValue() {
-    static std::filesystem::path root = [] {
+    static ProcessLocal<std::filesystem::path> root(ProcessState::Lifetime::Setting, [] {
         const char* fromEnvironment = std::getenv("SELKA_CONTENT_DIR");
         return std::filesystem::path(fromEnvironment != nullptr ? fromEnvironment : "content");
-    }();
-    return root;
+    });
+    return root.Get();
 }
 
 // Paths come from content and code; anything that could leave the content root is refused.
@@ -38,14 +39,16 @@ void Resources::RegisterTemplate(const std::string& path, Template objectTemplat
     Register<Template>(path, std::make_shared<const Template>(std::move(objectTemplate)));
 }
 
+// Registered assets and loaders are the program's, set up at boot, and outlive a runtime; the unload
+// count is what one run asked for.
 std::map<std::string, Resources::Entries>& Resources::Registry() {
-    static std::map<std::string, Entries> registry;
-    return registry;
+    static ProcessLocal<std::map<std::string, Entries>> registry(ProcessState::Lifetime::Setting);
+    return registry.Get();
 }
 
 int& Resources::UnloadCounter() {
-    static int count = 0;
-    return count;
+    static ProcessLocal<int> count(ProcessState::Lifetime::Runtime);
+    return count.Get();
 }
 
 int Resources::CurrentFrame() {
@@ -59,27 +62,24 @@ const std::filesystem::path& Resources::ContentRoot() {
     return ContentRootValue();
 }
 
-void Resources::Clear() {
-    Registry().clear();
-    UnloadCounter() = 0;
-}
-
 std::map<std::type_index, Resources::FileLoaderEntry>& Resources::Loaders() {
-    static std::map<std::type_index, FileLoaderEntry> loaders = [] {
-        std::map<std::type_index, FileLoaderEntry> builtIn;
-        builtIn[std::type_index(typeid(TextAsset))] = {
-            {".json", ".csv", ".txt"}, [](const std::filesystem::path& file) -> std::shared_ptr<const void> {
-                std::ifstream input(file, std::ios::binary);
-                if (!input) {
-                    return nullptr;
-                }
-                std::ostringstream text;
-                text << input.rdbuf();
-                return std::make_shared<const TextAsset>(TextAsset{file.stem().string(), text.str()});
-            }};
-        return builtIn;
-    }();
-    return loaders;
+    static ProcessLocal<std::map<std::type_index, FileLoaderEntry>> loaders(
+        ProcessState::Lifetime::Setting, [] {
+            std::map<std::type_index, FileLoaderEntry> builtIn;
+            builtIn[std::type_index(typeid(TextAsset))] = {
+                {".json", ".csv", ".txt"},
+                [](const std::filesystem::path& file) -> std::shared_ptr<const void> {
+                    std::ifstream input(file, std::ios::binary);
+                    if (!input) {
+                        return nullptr;
+                    }
+                    std::ostringstream text;
+                    text << input.rdbuf();
+                    return std::make_shared<const TextAsset>(TextAsset{file.stem().string(), text.str()});
+                }};
+            return builtIn;
+        });
+    return loaders.Get();
 }
 
 std::shared_ptr<const void> Resources::LoadFile(std::type_index type, const std::string& path) {

@@ -78,7 +78,6 @@ public:
 
     static void SetContentRoot(std::filesystem::path root);
     static const std::filesystem::path& ContentRoot();
-    static void Clear();
 
 private:
     using Entries = std::map<std::type_index, std::shared_ptr<const void>>;

@@ -263,4 +263,11 @@ bool LoadTemplateFile(const std::string& path) {
     return true;
 }
 
+std::shared_ptr<const Template> LoadTemplate(const std::string& path) {
+    if (std::shared_ptr<const Template> registered = Resources::Load<Template>(path)) {
+        return registered;
+    }
+    return LoadTemplateFile(path) ? Resources::Load<Template>(path) : nullptr;
+}
+
 }  // namespace engine

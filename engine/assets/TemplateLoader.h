@@ -9,11 +9,18 @@
 // inherit cycle) writes one error line naming the file and the key, and registers nothing.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "engine/core/Template.h"
 
 namespace engine {
 
 // `path` as registered, e.g. "Templates/Guns/Red_0" for content/Templates/Guns/Red_0.json.
 bool LoadTemplateFile(const std::string& path);
+
+// The template registered under `path`, else the template file there, loaded and registered first;
+// null when there is neither, after the loader's error line.
+std::shared_ptr<const Template> LoadTemplate(const std::string& path);
 
 }  // namespace engine

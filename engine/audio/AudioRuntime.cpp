@@ -1,10 +1,12 @@
-// The frame hook, and audio clips as resources read from content files. The hook reads the frame's
-// unscaled length in double precision: the float one would be off by a fraction of a sample every frame.
+// The frame hook, and audio clips as resources: decoded from content files, or the placeholders the content
+// lists. The hook reads the frame's unscaled length in double precision: the float one would be off by a
+// fraction of a sample every frame.
 #include "engine/audio/AudioRuntime.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/audio/PlaceholderClips.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -24,6 +26,7 @@ AudioRuntime::AudioRuntime(Runtime& owner, AudioFormat format)
         }
         return load.clip;
     });
+    RegisterPlaceholderClips(std::string(kPlaceholderClipList));
 }
 
 AudioRuntime::~AudioRuntime() {

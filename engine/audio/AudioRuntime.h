@@ -1,6 +1,7 @@
-// Binds the audio system to the frame loop and lets Resources read OGG and WAV clips: after Update each frame
-// the back-end advances, so headless the audio clock stays on the virtual clock. Create one with the runtime,
-// before any source is enabled.
+// Binds the audio system to the frame loop and lets Resources read OGG and WAV clips, and registers the
+// placeholder clips the content lists (PlaceholderClips.h): after Update each frame the back-end advances,
+// so headless the audio clock stays on the virtual clock. Create one with the runtime, before any source is
+// enabled, and after the content root is chosen.
 #pragma once
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Fft.h"
 #include "engine/audio/FrequencyBands.h"
+#include "engine/audio/detail/VoiceRun.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -152,10 +153,10 @@ bool AudioVoice::GetSpectrumData(std::span<float> bands, int channel) const {
         Log::Error("AudioVoice: no output channel " + std::to_string(channel));
         return false;
     }
-    const auto ring = std::span<const float>(history).subspan(historyOffset(channel), kHistoryFrames);
-    std::vector<float> chronological(ring.begin() + static_cast<std::ptrdiff_t>(historyNext), ring.end());
-    chronological.insert(chronological.end(), ring.begin(),
-                         ring.begin() + static_cast<std::ptrdiff_t>(historyNext));
+    std::vector<float> chronological(kHistoryFrames);
+    for (size_t age = 0; age < kHistoryFrames; ++age) {
+        chronological[age] = history[HistoryIndex((historyNext + age) % kHistoryFrames, channel)];
+    }
     ComputeSpectrum(chronological, bands);
     return true;
 }
@@ -198,6 +199,32 @@ bool AudioVoice::AdvancePosition(double step) {
     return false;
 }
 
+bool AudioVoice::MixEdgeFrame(detail::VoiceRun& run) {
+    position = run.position;
+    historyNext = run.historyNext;
+    const Neighbours neighbours = NeighboursOfPosition();
+    for (int channel = 0; channel < run.outputChannels; ++channel) {
+        const float sample = Interpolate(neighbours, channel) * run.sourceGain;
+        run.output[channel] += sample * run.mixerGain;
+        RecordHistory(channel, sample);
+    }
+    historyNext = (historyNext + 1) % kHistoryFrames;
+    const bool playing = AdvancePosition(run.step);
+    run.position = position;
+    run.historyNext = historyNext;
+    run.output += run.outputChannels;
+    return playing;
+}
+
+void AudioVoice::RecordSilence(int64_t frames, int outputChannels) {
+    for (int64_t frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < outputChannels; ++channel) {
+            RecordHistory(channel, 0.0f);
+        }
+        historyNext = (historyNext + 1) % kHistoryFrames;
+    }
+}
+
 void AudioVoice::MixInto(const MixBlock& block) {
     if (state == State::Stopped || paused || currentClip == nullptr) {
         return;
@@ -212,22 +239,38 @@ void AudioVoice::MixInto(const MixBlock& block) {
         first = std::max<int64_t>(0, start - block.firstSample);
         state = State::Playing;
     }
-    const float mixerGain = group != nullptr ? group->Gain() : 1.0f;
-    const float sourceGain = muted ? 0.0f : volumeLevel;
     const double step = static_cast<double>(pitchFactor) * currentClip->frequency() / block.sampleRate;
-    for (int64_t frame = first; frame < frames; ++frame) {
-        float* out = &block.output[static_cast<size_t>(frame * block.channels)];
-        const Neighbours neighbours = NeighboursOfPosition();
-        for (int channel = 0; channel < block.channels; ++channel) {
-            const float sample = step > 0.0 ? Interpolate(neighbours, channel) * sourceGain : 0.0f;
-            out[channel] += sample * mixerGain;
-            RecordHistory(channel, sample);
+    if (!(step > 0.0)) {
+        RecordSilence(frames - first, block.channels);
+        return;
+    }
+    detail::VoiceRun run{.clip = currentClip->hasData() ? currentClip->data().data() : nullptr,
+                         .clipChannels = currentClip->channels(),
+                         .output = block.output.data() + first * block.channels,
+                         .outputChannels = block.channels,
+                         .history = history.data(),
+                         .historyFrames = kHistoryFrames,
+                         .historyNext = historyNext,
+                         .position = position,
+                         .step = step,
+                         .sourceGain = muted ? 0.0f : volumeLevel,
+                         .mixerGain = group != nullptr ? group->Gain() : 1.0f};
+    // Long runs clear of the clip's end, and frame by frame across the end or the wrap.
+    for (int64_t frame = first; frame < frames;) {
+        const int64_t clear = std::min(
+            frames - frame, detail::FramesClearOfClipEnd(run.position, step, currentClip->samples()));
+        if (clear > 0) {
+            detail::MixVoiceRun(run, clear);
+            frame += clear;
+            continue;
         }
-        historyNext = (historyNext + 1) % kHistoryFrames;
-        if (!AdvancePosition(step)) {
+        if (!MixEdgeFrame(run)) {
             return;
         }
+        ++frame;
     }
+    position = run.position;
+    historyNext = run.historyNext;
 }
 
 }  // namespace engine

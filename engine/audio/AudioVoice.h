@@ -15,6 +15,9 @@
 namespace engine {
 
 class AudioSystem;
+namespace detail {
+struct VoiceRun;
+}  // namespace detail
 
 // A stretch of the output for the voices to add themselves into.
 struct MixBlock {
@@ -86,11 +89,16 @@ private:
     // Called by the system, under its lock.
     void OnAttached(AudioSystem* owner, int outputChannels);
     void MixInto(const MixBlock& block);
+    // One frame of the run across the clip's end or wrap, frame by frame; false once a one-shot has ended.
+    bool MixEdgeFrame(detail::VoiceRun& run);
+    void RecordSilence(int64_t frames, int outputChannels);
     Neighbours NeighboursOfPosition() const;
     float Interpolate(const Neighbours& neighbours, int channel) const;
     bool AdvancePosition(double step);
-    void RecordHistory(int channel, float sample) { history[historyOffset(channel) + historyNext] = sample; }
-    size_t historyOffset(int channel) const { return static_cast<size_t>(channel) * kHistoryFrames; }
+    void RecordHistory(int channel, float sample) { history[HistoryIndex(historyNext, channel)] = sample; }
+    size_t HistoryIndex(size_t frame, int channel) const {
+        return frame * static_cast<size_t>(historyChannels) + static_cast<size_t>(channel);
+    }
     void Restart();
 
     static constexpr size_t kHistoryFrames = 2048;  // two samples per spectrum band
@@ -106,7 +114,7 @@ private:
     bool paused = false;
     double position = 0.0;  // in clip frames; fractional while resampling
     double scheduledTime = 0.0;
-    // The last kHistoryFrames output samples per output channel, a ring written at historyNext.
+    // The last kHistoryFrames output frames, interleaved like the output, a ring written at historyNext.
     std::vector<float> history;
     int historyChannels = 0;
     size_t historyNext = 0;

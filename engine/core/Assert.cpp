@@ -4,13 +4,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
 
 AssertionHandler& CurrentHandler() {
-    static AssertionHandler handler;
-    return handler;
+    static ProcessLocal<AssertionHandler> handler(ProcessState::Lifetime::Setting);
+    return handler.Get();
 }
 
 void LogFailure(const AssertionFailure& failure) {

@@ -18,7 +18,7 @@ void Behaviour::SetEnabled(bool enabled) {
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
     if (!canRunRoutines()) {
-        Log::Warning("StartCoroutine on " + name() + ": the object is inactive");
+        Log::Warning([&] { return "StartCoroutine on " + name() + ": the object is inactive"; });
         return {};
     }
     return Runtime::Current().routines().Start(*this, std::move(routine));

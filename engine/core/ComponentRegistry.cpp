@@ -1,6 +1,8 @@
 // The registry is process-wide: component types are the program's, not a world's.
 #include "engine/core/ComponentRegistry.h"
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace detail {
 namespace {
@@ -35,8 +37,9 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
 }
 
 std::map<std::string, ComponentType, std::less<>>& ComponentRegistry::Types() {
-    static std::map<std::string, ComponentType, std::less<>> types;
-    return types;
+    static ProcessLocal<std::map<std::string, ComponentType, std::less<>>> types(
+        ProcessState::Lifetime::Setting);
+    return types.Get();
 }
 
 }  // namespace engine

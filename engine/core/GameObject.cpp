@@ -152,13 +152,15 @@ void GameObject::SendMessage(std::string_view method, MessageArg argument) {
         }
         MessageResult result = behaviour->ReceiveMessage(method, argument);
         if (result == MessageResult::WrongArgument) {
-            Log::Warning("SendMessage " + std::string(method) + " on " + objectName +
-                         " needs an int argument");
+            Log::Warning([&] {
+                return "SendMessage " + std::string(method) + " on " + objectName + " needs an int argument";
+            });
         }
         handled = handled || result == MessageResult::Handled;
     }
     if (!handled) {
-        Log::Warning("SendMessage " + std::string(method) + " has no receiver on " + objectName);
+        Log::Warning(
+            [&] { return "SendMessage " + std::string(method) + " has no receiver on " + objectName; });
     }
 }
 

@@ -59,6 +59,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // The same into a list the caller keeps, emptied first, so that a per-frame walk allocates nothing.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& matches, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
@@ -138,12 +141,20 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> matches;
+    GetComponentsInChildren(matches, includeInactive);
+    return matches;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& matches, bool includeInactive) const {
+    matches.clear();
     ForEachInTree(includeInactive, [&matches](const GameObject& object) {
-        for (T* match : object.GetComponents<T>()) {
-            matches.push_back(match);
+        for (const auto& component : object.componentList) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                matches.push_back(match);
+            }
         }
     });
-    return matches;
 }
 
 template <class T>

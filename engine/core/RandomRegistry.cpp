@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ProcessState.h"
+
 namespace engine {
 namespace {
 
@@ -13,9 +15,15 @@ struct Entry {
     RandomRegistry::StateSource source;
 };
 
-std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
-    return entries;
+// Registrations belong to the run whose objects made them.
+struct Registrations {
+    std::vector<Entry> entries;
+    int nextId = 1;
+};
+
+Registrations& Registered() {
+    static ProcessLocal<Registrations> registered(ProcessState::Lifetime::Runtime);
+    return registered.Get();
 }
 
 class Fnv1a {
@@ -46,24 +54,22 @@ private:
     uint64_t hash = 14695981039346656037ull;
 };
 
-int nextId = 1;
-
 }  // namespace
 
 int RandomRegistry::Add(std::string name, StateSource source) {
-    int id = nextId++;
-    Entries().push_back({id, std::move(name), std::move(source)});
+    int id = Registered().nextId++;
+    Registered().entries.push_back({id, std::move(name), std::move(source)});
     return id;
 }
 
 void RandomRegistry::Remove(int id) {
-    std::erase_if(Entries(), [id](const Entry& entry) { return entry.id == id; });
+    std::erase_if(Registered().entries, [id](const Entry& entry) { return entry.id == id; });
 }
 
 uint64_t RandomRegistry::Digest() {
     Fnv1a hash;
     hash.Add(Random::Global().state());
-    for (const Entry& entry : Entries()) {
+    for (const Entry& entry : Registered().entries) {
         hash.Add(entry.name);
         hash.Add(entry.source());
     }

@@ -72,12 +72,15 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
         return {};
     }
     if (routine.isStarted()) {
-        Log::Warning("StartCoroutine on " + owner.name() + ": the routine was already started");
+        Log::Warning(
+            [&] { return "StartCoroutine on " + owner.name() + ": the routine was already started"; });
         return {};
     }
     if (!MayRun(*routine.core)) {
-        Log::Warning("StartCoroutine on " + owner.name() +
-                     ": the routine's own object is inactive or destroyed");
+        Log::Warning([&] {
+            return "StartCoroutine on " + owner.name() +
+                   ": the routine's own object is inactive or destroyed";
+        });
         return {};
     }
     RoutineChain& chain = TakeChain();
@@ -163,8 +166,10 @@ void RoutineScheduler::StopWaiting(RoutineChain& chain) {
 void RoutineScheduler::Finish(RoutineChain& chain) {
     if (chain.root->error) {
         Behaviour* owner = chain.owner.get();
-        Log::Error("Routine on " + (owner != nullptr ? owner->name() : std::string("a destroyed object")) +
-                   " ended by an exception: " + DescribeError(chain.root->error));
+        Log::Error([&] {
+            return "Routine on " + (owner != nullptr ? owner->name() : std::string("a destroyed object")) +
+                   " ended by an exception: " + DescribeError(chain.root->error);
+        });
     }
     chain.ownerLink.Unlink();
     MarkEnded(chain);

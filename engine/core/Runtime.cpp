@@ -34,10 +34,6 @@ void VisitBehaviours(const GameObject& object, Visit visit) {
     }
 }
 
-size_t HookIndex(FrameHook hook) {
-    return static_cast<size_t>(hook);
-}
-
 }  // namespace
 
 Runtime::Runtime() {
@@ -83,13 +79,13 @@ void Runtime::Step(double unscaledSeconds) {
     sceneManager->Update();
     RunStarts();
     RunFixedSteps();
-    RunHooks(FrameHook::Input);
+    HooksOf(FrameHook::Input).Invoke();
     RunStarts();
     ForEachBehaviour([](Behaviour& behaviour) { behaviour.Update(); });
     scheduler.RunPass(RoutinePhase::Update);
-    RunHooks(FrameHook::AfterUpdate);
+    HooksOf(FrameHook::AfterUpdate).Invoke();
     ForEachBehaviour([](Behaviour& behaviour) { behaviour.LateUpdate(); });
-    RunHooks(FrameHook::EndOfFrame);
+    HooksOf(FrameHook::EndOfFrame).Invoke();
     scheduler.RunPass(RoutinePhase::EndOfFrame);
     ProcessDestroys();
 }
@@ -115,7 +111,7 @@ void Runtime::RunFixedSteps() {
         clock.fixedAccumulator -= clock.fixedDeltaTime;
         clock.inFixedStep = true;
         ForEachBehaviour([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
-        RunHooks(FrameHook::FixedStep);
+        HooksOf(FrameHook::FixedStep).Invoke();
         ++clock.fixedStepCount;
         scheduler.RunPass(RoutinePhase::FixedStep);
         clock.inFixedStep = false;
@@ -127,59 +123,13 @@ void Runtime::SetApplicationPaused(bool paused) {
 }
 
 int Runtime::AddFrameHook(FrameHook hook, std::function<void()> action) {
-    int id = nextHookId++;
-    if (hookPasses > 0) {
-        joiningHooks.push_back({hook, {id, std::move(action)}});
-    } else {
-        hookLists[HookIndex(hook)].push_back({id, std::move(action)});
-    }
-    return id;
+    return HooksOf(hook).AddListener(std::move(action));
 }
 
 void Runtime::RemoveFrameHook(int id) {
-    std::erase_if(joiningHooks, [id](const JoiningHook& joining) { return joining.entry.id == id; });
-    for (std::vector<HookEntry>& list : hookLists) {
-        for (auto entry = list.begin(); entry != list.end(); ++entry) {
-            if (entry->id != id) {
-                continue;
-            }
-            // A running hook may remove itself: its action must outlive the call.
-            if (hookPasses > 0) {
-                entry->removed = true;
-                hasRemovedHooks = true;
-            } else {
-                list.erase(entry);
-            }
-            return;
-        }
+    for (ListenerList<>& list : hookLists) {
+        list.RemoveListener(id);
     }
-}
-
-void Runtime::RunHooks(FrameHook hook) {
-    ++hookPasses;
-    std::vector<HookEntry>& list = hookLists[HookIndex(hook)];
-    const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (!list[i].removed) {
-            list[i].action();
-        }
-    }
-    if (--hookPasses == 0) {
-        SettleHooks();
-    }
-}
-
-void Runtime::SettleHooks() {
-    if (hasRemovedHooks) {
-        hasRemovedHooks = false;
-        for (std::vector<HookEntry>& list : hookLists) {
-            std::erase_if(list, [](const HookEntry& entry) { return entry.removed; });
-        }
-    }
-    for (JoiningHook& joining : joiningHooks) {
-        hookLists[HookIndex(joining.hook)].push_back(std::move(joining.entry));
-    }
-    joiningHooks.clear();
 }
 
 GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
@@ -305,14 +255,16 @@ void Runtime::RunStarts() {
     if (pendingStart.empty()) {
         return;
     }
-    std::vector<Ref<Behaviour>> batch;
-    batch.swap(pendingStart);
-    std::vector<Behaviour*> starting;
-    for (const Ref<Behaviour>& ref : batch) {
+    // Behaviours created by a Start join pendingStart, which has taken the batch's spare buffer.
+    startBatch.swap(pendingStart);
+    std::vector<Behaviour*>& starting = startOrder;
+    starting.clear();
+    for (const Ref<Behaviour>& ref : startBatch) {
         if (Behaviour* behaviour = ref.get()) {
             starting.push_back(behaviour);
         }
     }
+    startBatch.clear();
     std::sort(starting.begin(), starting.end(), [](const Behaviour* a, const Behaviour* b) {
         return a->executionOrderValue != b->executionOrderValue
                    ? a->executionOrderValue < b->executionOrderValue

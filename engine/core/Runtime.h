@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
@@ -39,7 +40,13 @@ public:
     void Step(double unscaledSeconds);
     void RunFrames(int frames);
 
+    // Hooks added while hooks run join after that pass; a removed one is not called again.
     int AddFrameHook(FrameHook hook, std::function<void()> action);
+    // Calls target's member (or a callable) each time for as long as target lives.
+    template <std::derived_from<Object> T, class Callable>
+    int AddFrameHook(FrameHook hook, T* target, Callable call) {
+        return HooksOf(hook).AddListener(target, std::move(call));
+    }
     void RemoveFrameHook(int id);
 
     RoutineScheduler& routines() { return scheduler; }
@@ -75,22 +82,12 @@ public:
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
 
 private:
-    struct HookEntry {
-        int id;
-        std::function<void()> action;
-        bool removed = false;  // removed while a pass over the hooks ran; erased after it
-    };
-    struct JoiningHook {
-        FrameHook hook;
-        HookEntry entry;
-    };
     struct PendingDestroy {
         Ref<GameObject> object;
         double dueTime;
     };
 
-    void RunHooks(FrameHook hook);
-    void SettleHooks();
+    ListenerList<>& HooksOf(FrameHook hook) { return hookLists[static_cast<size_t>(hook)]; }
     void AdvanceClocks(double unscaledSeconds);
     void RunFixedSteps();
     void RunStarts();
@@ -118,6 +115,9 @@ private:
     int behaviourPasses = 0;
     bool hasRemovedBehaviours = false;
     std::vector<Ref<Behaviour>> pendingStart;
+    // Reused by every round of starts, so that starting objects allocates nothing once warm.
+    std::vector<Ref<Behaviour>> startBatch;
+    std::vector<Behaviour*> startOrder;
     std::vector<GameObject*> constructed;
     int constructionDepth = 0;
     std::vector<PendingDestroy> pendingDestroys;
@@ -125,13 +125,7 @@ private:
     std::vector<Ref<GameObject>> dueDestroys;  // taken from pendingDestroys for one round
     std::vector<Ref<Component>> dueComponentDestroys;
     std::vector<GameObject*> walkedTrees;  // the trees being walked; a nested walk appends its own
-    // One list per FrameHook, in the order added; as with behaviours, hooks added while a pass over
-    // hooks runs join after it, and removed ones are only marked until it ends.
-    std::array<std::vector<HookEntry>, kFrameHookKinds> hookLists;
-    std::vector<JoiningHook> joiningHooks;
-    int hookPasses = 0;
-    bool hasRemovedHooks = false;
-    int nextHookId = 1;
+    std::array<ListenerList<>, kFrameHookKinds> hookLists;  // one per FrameHook, in the order added
     uint64_t nextSequence = 1;
     bool applicationPaused = false;
     bool hasDeadEntries = false;

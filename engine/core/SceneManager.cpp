@@ -67,20 +67,15 @@ void SceneManager::Activate(const std::string& name) {
     runtime.BeginConstruction();
     builder();
     runtime.EndConstruction();
-    auto snapshot = listeners;
-    for (const auto& [id, listener] : snapshot) {
-        listener(name);
-    }
+    listeners.Invoke(name);
 }
 
 int SceneManager::AddSceneChangedListener(Listener listener) {
-    int id = nextListenerId++;
-    listeners.emplace_back(id, std::move(listener));
-    return id;
+    return listeners.AddListener(std::move(listener));
 }
 
 void SceneManager::RemoveSceneChangedListener(int id) {
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+    listeners.RemoveListener(id);
 }
 
 }  // namespace engine

@@ -8,7 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
@@ -43,6 +44,11 @@ public:
     const std::string& activeSceneName() const { return activeScene; }
 
     int AddSceneChangedListener(Listener listener);
+    // Calls target's member (or a callable) on each change for as long as target lives.
+    template <std::derived_from<Object> T, class Callable>
+    int AddSceneChangedListener(T* target, Callable call) {
+        return listeners.AddListener(target, std::move(call));
+    }
     void RemoveSceneChangedListener(int id);
 
     // Advances the loads; the frame loop calls it first in every frame.
@@ -55,8 +61,7 @@ private:
     std::map<std::string, Builder> builders;
     std::deque<std::shared_ptr<AsyncOperation>> loads;
     std::string activeScene;
-    std::vector<std::pair<int, Listener>> listeners;
-    int nextListenerId = 1;
+    ListenerList<const std::string&> listeners;
 };
 
 }  // namespace engine

@@ -81,13 +81,11 @@ void InputSystem::ApplicationFocus(bool focused) {
 }
 
 int InputSystem::AddFrameListener(std::function<void()> listener) {
-    int id = nextListenerId++;
-    listeners.push_back({id, std::move(listener)});
-    return id;
+    return listeners.AddListener(std::move(listener));
 }
 
 void InputSystem::RemoveFrameListener(int id) {
-    std::erase_if(listeners, [id](const Listener& listener) { return listener.id == id; });
+    listeners.RemoveListener(id);
 }
 
 void InputSystem::ApplyFrame() {
@@ -100,10 +98,7 @@ void InputSystem::ApplyFrame() {
         Apply(event);
     }
     SettlePointerPhase(startPosition, wasTouching);
-    std::vector<Listener> snapshot = listeners;
-    for (const Listener& listener : snapshot) {
-        listener.call();
-    }
+    listeners.Invoke();
 }
 
 void InputSystem::BeginFrame() {

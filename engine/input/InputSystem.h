@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ListenerList.h"
 #include "engine/input/PointerState.h"
 
 namespace engine {
@@ -42,6 +43,11 @@ public:
 
     // Called after each frame's events are applied, in the order added (the UI event system).
     int AddFrameListener(std::function<void()> listener);
+    // Calls target's member (or a callable) each frame for as long as target lives.
+    template <std::derived_from<Object> T, class Callable>
+    int AddFrameListener(T* target, Callable call) {
+        return listeners.AddListener(target, std::move(call));
+    }
     void RemoveFrameListener(int id);
 
     const PointerState& pointer() const { return pointerState; }
@@ -62,10 +68,6 @@ private:
         std::string text;
         bool flag = false;
     };
-    struct Listener {
-        int id;
-        std::function<void()> call;
-    };
 
     bool QueueKey(EventKind kind, std::string_view keyName);
     void ApplyFrame();
@@ -80,8 +82,7 @@ private:
     Runtime* runtime;
     int hookId;
     std::vector<QueuedEvent> queue;
-    std::vector<Listener> listeners;
-    int nextListenerId = 1;
+    ListenerList<> listeners;
     PointerState pointerState;
     std::set<std::string> heldKeys;
     std::set<std::string> pressedKeys;

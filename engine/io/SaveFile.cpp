@@ -53,44 +53,6 @@ std::map<std::string, CachedContent>& ContentCache() {
     return cache.Get();
 }
 
-// Called in the order added; the id removes a listener again.
-template <class Listener>
-class ListenerList {
-public:
-    int Add(Listener listener) {
-        entries.push_back(Entry{nextId, std::move(listener)});
-        return nextId++;
-    }
-    void Remove(int id) {
-        std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
-    }
-    template <class... Arguments>
-    void Notify(const Arguments&... arguments) const {
-        std::vector<Entry> current = entries;  // a listener may add or remove listeners
-        for (const Entry& entry : current) {
-            entry.listener(arguments...);
-        }
-    }
-
-private:
-    struct Entry {
-        int id;
-        Listener listener;
-    };
-    std::vector<Entry> entries;
-    int nextId = 1;
-};
-
-ListenerList<SaveFile::SaveListener>& SaveListeners() {
-    static ListenerList<SaveFile::SaveListener> listeners;
-    return listeners;
-}
-
-ListenerList<SaveFile::SaveFailureListener>& SaveFailureListeners() {
-    static ListenerList<SaveFile::SaveFailureListener> listeners;
-    return listeners;
-}
-
 IoResult<std::filesystem::path> PathOf(const std::string& fileName) {
     return DataPath::FileIn(fileName);
 }
@@ -139,7 +101,7 @@ IoResult<const JsonObjectText*> ContentForReading(const std::string& fileName) {
 IoStatus ReportSaveFailure(const std::string& fileName, const std::string& key, const IoStatus& failure) {
     std::string subject = key.empty() ? std::string("the whole file") : "key " + key;
     Log::Error("save of " + subject + " to " + fileName + " failed: " + failure.Error());
-    SaveFailureListeners().Notify(fileName, key, failure.Error());
+    detail::SaveFailureListenerList().Invoke(fileName, key, failure.Error());
     return failure;
 }
 
@@ -157,7 +119,7 @@ IoStatus Commit(const std::string& fileName, const std::string& key, JsonObjectT
     content.doesExist = true;
     ContentCache().insert_or_assign(file.Value().string(),
                                     CachedContent{StampOf(file.Value()), std::move(content)});
-    SaveListeners().Notify(fileName, key);
+    detail::SaveListenerList().Invoke(fileName, key);
     return IoStatus::Ok();
 }
 
@@ -237,19 +199,30 @@ IoStatus SaveFile::Delete() const {
 }
 
 int SaveFile::AddSaveListener(SaveListener listener) {
-    return SaveListeners().Add(std::move(listener));
+    return detail::SaveListenerList().AddListener(std::move(listener));
 }
 
 void SaveFile::RemoveSaveListener(int listenerId) {
-    SaveListeners().Remove(listenerId);
+    detail::SaveListenerList().RemoveListener(listenerId);
 }
 
 int SaveFile::AddSaveFailureListener(SaveFailureListener listener) {
-    return SaveFailureListeners().Add(std::move(listener));
+    return detail::SaveFailureListenerList().AddListener(std::move(listener));
 }
 
 void SaveFile::RemoveSaveFailureListener(int listenerId) {
-    SaveFailureListeners().Remove(listenerId);
+    detail::SaveFailureListenerList().RemoveListener(listenerId);
+}
+
+// Listeners belong to the run that added them: a new runtime starts with none.
+detail::SaveListeners& detail::SaveListenerList() {
+    static ProcessLocal<SaveListeners> listeners(ProcessState::Lifetime::Runtime);
+    return listeners.Get();
+}
+
+detail::SaveFailureListeners& detail::SaveFailureListenerList() {
+    static ProcessLocal<SaveFailureListeners> listeners(ProcessState::Lifetime::Runtime);
+    return listeners.Get();
 }
 
 void SaveFile::ForgetCachedContents() {

@@ -9,10 +9,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ListenerList.h"
 #include "engine/io/IoStatus.h"
 #include "engine/io/SaveSettings.h"
 
 namespace engine {
+namespace detail {
+
+using SaveListeners = ListenerList<const std::string&, const std::string&>;
+using SaveFailureListeners = ListenerList<const std::string&, const std::string&, const std::string&>;
+SaveListeners& SaveListenerList();
+SaveFailureListeners& SaveFailureListenerList();
+
+}  // namespace detail
 
 class SaveFile {
 public:
@@ -47,10 +56,20 @@ public:
     IoStatus Delete() const;
 
     // Called after every committed write, in the order added; the id removes the listener again.
+    // Listeners last until the next runtime starts; a bound one (target and member or callable) stops
+    // with its target.
     static int AddSaveListener(SaveListener listener);
+    template <std::derived_from<Object> T, class Callable>
+    static int AddSaveListener(T* target, Callable call) {
+        return detail::SaveListenerList().AddListener(target, std::move(call));
+    }
     static void RemoveSaveListener(int listenerId);
     // Called for every failed Save and SaveRawText, after the failure is logged, in the order added.
     static int AddSaveFailureListener(SaveFailureListener listener);
+    template <std::derived_from<Object> T, class Callable>
+    static int AddSaveFailureListener(T* target, Callable call) {
+        return detail::SaveFailureListenerList().AddListener(target, std::move(call));
+    }
     static void RemoveSaveFailureListener(int listenerId);
     // Drops every cached content and read failure, as a restart of the program would.
     static void ForgetCachedContents();

@@ -3,6 +3,7 @@
 #include "engine/io/WebRequestManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 #include <curl/curl.h>
 
@@ -318,9 +319,12 @@ WebRequestManager::~WebRequestManager() {
     }
 }
 
+// Requests still in flight belong to the run that sent them: a new runtime aborts them with the old
+// instance.
 WebRequestManager& WebRequestManager::Instance() {
-    static WebRequestManager instance;
-    return instance;
+    static ProcessLocal<std::unique_ptr<WebRequestManager>> instance(
+        ProcessState::Lifetime::Runtime, [] { return std::make_unique<WebRequestManager>(); });
+    return *instance.Get();
 }
 
 std::shared_ptr<WebRequest> WebRequestManager::Send(WebRequestDef def, WebCallback onComplete) {

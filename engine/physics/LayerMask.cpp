@@ -4,18 +4,20 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
 
 std::array<std::string, LayerMask::kLayerCount>& LayerNames() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> defaults;
-        defaults[0] = "Default";
-        defaults[LayerMask::kGroundLayer] = "Ground";
-        return defaults;
-    }();
-    return names;
+    static ProcessLocal<std::array<std::string, LayerMask::kLayerCount>> names(
+        ProcessState::Lifetime::Setting, [] {
+            std::array<std::string, LayerMask::kLayerCount> defaults;
+            defaults[0] = "Default";
+            defaults[LayerMask::kGroundLayer] = "Ground";
+            return defaults;
+        });
+    return names.Get();
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // The application's state lives in one struct so that Reset returns all of it to start-up at once.
 #include "engine/platform/Application.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
@@ -14,14 +11,6 @@
 namespace engine {
 namespace {
 
-enum class ListenerKind { Focus, Pause };
-
-struct Listener {
-    int id;
-    ListenerKind kind;
-    Application::StateListener action;
-};
-
 struct ApplicationState {
     std::optional<SystemLanguage> languageOverride;
     int screenWidth = Application::kDefaultScreenWidth;
@@ -30,40 +19,11 @@ struct ApplicationState {
     std::string version = "1.0.0";
     bool focused = true;
     bool paused = false;
-    std::vector<Listener> listeners;
-    int nextListenerId = 1;
 };
 
 ApplicationState& State() {
     static ProcessLocal<ApplicationState> state(ProcessState::Lifetime::Setting);
     return state.Get();
-}
-
-int AddListener(ListenerKind kind, Application::StateListener action) {
-    ApplicationState& state = State();
-    int id = state.nextListenerId++;
-    state.listeners.push_back({id, kind, std::move(action)});
-    return id;
-}
-
-// Listeners may add or remove listeners while they run: those present when the event began are
-// called, unless removed before their turn.
-void Notify(ListenerKind kind, bool value) {
-    std::vector<int> ids;
-    for (const Listener& listener : State().listeners) {
-        if (listener.kind == kind) {
-            ids.push_back(listener.id);
-        }
-    }
-    for (int id : ids) {
-        const std::vector<Listener>& listeners = State().listeners;
-        auto found = std::find_if(listeners.begin(), listeners.end(),
-                                  [id](const Listener& listener) { return listener.id == id; });
-        if (found != listeners.end()) {
-            Application::StateListener action = found->action;
-            action(value);
-        }
-    }
 }
 
 }  // namespace
@@ -145,7 +105,7 @@ void Application::ReportFocus(bool focused) {
         return;
     }
     State().focused = focused;
-    Notify(ListenerKind::Focus, focused);
+    detail::FocusListenerList().Invoke(focused);
 }
 
 void Application::ReportPause(bool paused) {
@@ -156,26 +116,38 @@ void Application::ReportPause(bool paused) {
     if (Runtime::Exists()) {
         Runtime::Current().SetApplicationPaused(paused);
     }
-    Notify(ListenerKind::Pause, paused);
+    detail::PauseListenerList().Invoke(paused);
 }
 
 int Application::AddFocusListener(StateListener listener) {
-    return AddListener(ListenerKind::Focus, std::move(listener));
+    return detail::FocusListenerList().AddListener(std::move(listener));
 }
 
 int Application::AddPauseListener(StateListener listener) {
-    return AddListener(ListenerKind::Pause, std::move(listener));
+    return detail::PauseListenerList().AddListener(std::move(listener));
 }
 
 void Application::RemoveListener(int id) {
-    std::erase_if(State().listeners, [id](const Listener& listener) { return listener.id == id; });
+    detail::FocusListenerList().RemoveListener(id);
+    detail::PauseListenerList().RemoveListener(id);
 }
 
 void Application::Reset() {
-    // Ids keep counting, so a listener id from before the reset can never remove a newer listener.
-    int nextListenerId = State().nextListenerId;
     State() = ApplicationState();
-    State().nextListenerId = nextListenerId;
+    detail::FocusListenerList().RemoveAllListeners();
+    detail::PauseListenerList().RemoveAllListeners();
+}
+
+// Unlike the rest of the state, which the program sets before its runtime starts, listeners belong to
+// the run that added them: a new runtime starts with none.
+detail::StateListeners& detail::FocusListenerList() {
+    static ProcessLocal<StateListeners> listeners(ProcessState::Lifetime::Runtime);
+    return listeners.Get();
+}
+
+detail::StateListeners& detail::PauseListenerList() {
+    static ProcessLocal<StateListeners> listeners(ProcessState::Lifetime::Runtime);
+    return listeners.Get();
 }
 
 }  // namespace engine

@@ -7,12 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ListenerList.h"
 #include "engine/io/IoStatus.h"
 #include "engine/platform/SystemLanguage.h"
 
 namespace engine {
 
 enum class InternetReachability { NotReachable, ReachableViaLocalArea };
+
+namespace detail {
+
+using StateListeners = ListenerList<bool>;
+StateListeners& FocusListenerList();
+StateListeners& PauseListenerList();
+
+}  // namespace detail
 
 class Application {
 public:
@@ -54,9 +63,19 @@ public:
     // also reaches the runtime's pause flag; repeating the current state notifies nobody.
     static void ReportFocus(bool focused);
     static void ReportPause(bool paused);
-    // A listener that can die before the application removes itself with the id it got.
+    // Listeners last until the next runtime starts or Reset. A bare one that can die before that
+    // removes itself with the id it got; a bound one (target and member or callable) stops with its
+    // target.
     static int AddFocusListener(StateListener listener);
     static int AddPauseListener(StateListener listener);
+    template <std::derived_from<Object> T, class Callable>
+    static int AddFocusListener(T* target, Callable call) {
+        return detail::FocusListenerList().AddListener(target, std::move(call));
+    }
+    template <std::derived_from<Object> T, class Callable>
+    static int AddPauseListener(T* target, Callable call) {
+        return detail::PauseListenerList().AddListener(target, std::move(call));
+    }
     static void RemoveListener(int id);
 
     // Back to the start-up state, for tests and for a fresh run of the driver.

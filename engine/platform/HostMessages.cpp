@@ -1,4 +1,5 @@
-// The queue is the only state here that another thread touches, so only it is locked.
+// The queue is the only state here that another thread touches, so only it is locked. Messages still
+// queued belong to the run that got them, and are dropped with it; receivers are set up before a run.
 #include "engine/platform/HostMessages.h"
 
 #include <algorithm>
@@ -29,17 +30,28 @@ struct Queue {
     std::vector<HostMessage> messages;
 };
 
+struct ReceiverTable {
+    std::vector<ReceiverEntry> entries;
+    int nextId = 1;
+};
+
+std::vector<HostMessage> TakeQueued();
+
+// A mutex cannot be reassigned, so the queue registers a reset that empties it under its lock.
 Queue& PendingQueue() {
     static Queue queue;
+    static const bool registered = [] {
+        ProcessState::Register(ProcessState::Lifetime::Runtime, [] { TakeQueued(); });
+        return true;
+    }();
+    static_cast<void>(registered);
     return queue;
 }
 
-std::vector<ReceiverEntry>& Receivers() {
-    static ProcessLocal<std::vector<ReceiverEntry>> receivers(ProcessState::Lifetime::Setting);
+ReceiverTable& Receivers() {
+    static ProcessLocal<ReceiverTable> receivers(ProcessState::Lifetime::Setting);
     return receivers.Get();
 }
-
-int nextReceiverId = 1;
 
 std::vector<HostMessage> TakeQueued() {
     Queue& queue = PendingQueue();
@@ -51,8 +63,9 @@ std::vector<HostMessage> TakeQueued() {
 
 // A copy of the receiver runs, since a receiver may register or unregister receivers.
 bool DeliverToReceiver(const HostMessage& message) {
-    std::erase_if(Receivers(), [](const ReceiverEntry& entry) { return !entry.isLive(); });
-    for (const ReceiverEntry& entry : Receivers()) {
+    std::vector<ReceiverEntry>& receivers = Receivers().entries;
+    std::erase_if(receivers, [](const ReceiverEntry& entry) { return !entry.isLive(); });
+    for (const ReceiverEntry& entry : receivers) {
         if (entry.objectName == message.objectName) {
             HostMessages::Receiver receiver = entry.receiver;
             receiver(message.method, message.payload);
@@ -94,19 +107,14 @@ void HostMessages::DeliverPending() {
 }
 
 int HostMessages::RegisterReceiver(std::string objectName, Object* owner, Receiver receiver) {
-    int id = nextReceiverId++;
-    Receivers().push_back(
+    int id = Receivers().nextId++;
+    Receivers().entries.push_back(
         {id, std::move(objectName), owner != nullptr, Ref<Object>(owner), std::move(receiver)});
     return id;
 }
 
 void HostMessages::UnregisterReceiver(int id) {
-    std::erase_if(Receivers(), [id](const ReceiverEntry& entry) { return entry.id == id; });
-}
-
-void HostMessages::Clear() {
-    TakeQueued();
-    Receivers().clear();
+    std::erase_if(Receivers().entries, [id](const ReceiverEntry& entry) { return entry.id == id; });
 }
 
 }  // namespace engine

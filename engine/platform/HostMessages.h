@@ -35,9 +35,6 @@ public:
     // several for one name, the earliest registered live one receives.
     static int RegisterReceiver(std::string objectName, Object* owner, Receiver receiver);
     static void UnregisterReceiver(int id);
-
-    // Drops queued messages and receivers, for tests and a fresh run.
-    static void Clear();
 };
 
 }  // namespace engine

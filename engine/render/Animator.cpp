@@ -54,6 +54,15 @@ bool ConditionHolds(ConditionMode mode, float value, float threshold) {
 
 }  // namespace
 
+template <class MakeText>
+void Animator::Warn(MakeText makeText) const {
+    Log::Warning([&] {
+        std::string text = "Animator on " + gameObject().name() + ": ";
+        text += makeText();
+        return text;
+    });
+}
+
 detail::AfterUpdateList& Animator::LiveAnimators() {
     static detail::AfterUpdateList list(
         [](Behaviour& member) { static_cast<Animator&>(member).AdvanceFrame(); });
@@ -88,15 +97,18 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (const AnimatorState& state : controllerData->states) {
         stateHashes.push_back(StringToHash(state.name));
         if (!(state.length > 0.0f)) {
-            Warn("state " + state.name + " has no length; it ends as soon as it starts");
+            Warn([&] { return "state " + state.name + " has no length; it ends as soon as it starts"; });
         }
     }
     CompileTransitions();
     if (controllerData->states.empty()) {
-        Warn("controller has no states");
+        Warn([&] { return "controller has no states"; });
     } else if (defaultState = StateIndex(controllerData->defaultState); defaultState < 0) {
         if (!controllerData->defaultState.empty()) {
-            Warn("default state " + controllerData->defaultState + " does not exist; starting in the first");
+            Warn([&] {
+                return "default state " + controllerData->defaultState +
+                       " does not exist; starting in the first";
+            });
         }
         defaultState = 0;
     }
@@ -121,8 +133,10 @@ void Animator::CompileTransitions() {
             compiled.conditions.push_back({parameter, condition.mode, condition.threshold});
         }
         if (!valid) {
-            Warn("transition " + source.from + " -> " + source.to +
-                 " names a missing state or parameter, or tests one of the wrong type; ignored");
+            Warn([&] {
+                return "transition " + source.from + " -> " + source.to +
+                       " names a missing state or parameter, or tests one of the wrong type; ignored";
+            });
             continue;
         }
         (compiled.from < 0 ? fromAny : fromState).push_back(std::move(compiled));
@@ -158,7 +172,7 @@ void Animator::OnDisable() {
 void Animator::Play(std::string_view stateName, std::optional<float> normalizedTime) {
     int state = StateIndex(stateName);
     if (state < 0) {
-        Warn("Play " + std::string(stateName) + ": no such state");
+        Warn([&] { return "Play " + std::string(stateName) + ": no such state"; });
         return;
     }
     if (state != currentState || normalizedTime) {
@@ -169,7 +183,7 @@ void Animator::Play(std::string_view stateName, std::optional<float> normalizedT
 void Animator::Play(int stateHash, std::optional<float> normalizedTime) {
     auto found = std::find(stateHashes.begin(), stateHashes.end(), stateHash);
     if (found == stateHashes.end()) {
-        Warn("Play: no state with hash " + std::to_string(stateHash));
+        Warn([&] { return "Play: no state with hash " + std::to_string(stateHash); });
         return;
     }
     Play(controllerData->states[found - stateHashes.begin()].name, normalizedTime);
@@ -279,7 +293,7 @@ void Animator::SetBool(std::string_view parameter, bool value) {
 bool Animator::GetBool(std::string_view parameter) const {
     int index = ParameterIndex(parameter);
     if (index < 0 || !IsSwitch(parameters[index].type)) {
-        Warn("GetBool " + std::string(parameter) + ": no bool or trigger of that name");
+        Warn([&] { return "GetBool " + std::string(parameter) + ": no bool or trigger of that name"; });
         return false;
     }
     return parameters[index].number != 0.0f;
@@ -378,7 +392,9 @@ const Animator::ParameterValue* Animator::FindParameter(std::string_view name, A
                                                         const char* use) const {
     int index = ParameterIndex(name);
     if (index < 0 || index >= static_cast<int>(parameters.size()) || parameters[index].type != type) {
-        Warn(std::string(use) + " " + std::string(name) + ": no parameter of that name and type");
+        Warn([&] {
+            return std::string(use) + " " + std::string(name) + ": no parameter of that name and type";
+        });
         return nullptr;
     }
     return &parameters[index];
@@ -387,10 +403,6 @@ const Animator::ParameterValue* Animator::FindParameter(std::string_view name, A
 Animator::ParameterValue* Animator::FindParameter(std::string_view name, AnimatorParameterType type,
                                                   const char* use) {
     return const_cast<ParameterValue*>(std::as_const(*this).FindParameter(name, type, use));
-}
-
-void Animator::Warn(std::string_view what) const {
-    Log::Warning("Animator on " + gameObject().name() + ": " + std::string(what));
 }
 
 }  // namespace engine

@@ -118,7 +118,9 @@ private:
                                         const char* use) const;
     const AnimatorState* current() const;
     double NormalizedAt(double seconds) const;
-    void Warn(std::string_view what) const;
+    // Takes a callable that makes the text, so that a warning nobody reads costs no string.
+    template <class MakeText>
+    void Warn(MakeText makeText) const;
 
     std::shared_ptr<const AnimatorController> controllerData;
     std::vector<int> stateHashes;

@@ -30,7 +30,8 @@ void Canvas::Awake() {
 
 void Canvas::LateUpdate() {
     rectTransform().SyncTransform();  // the rectangles above the canvas, if any, once
-    for (RectTransform* rect : GetComponentsInChildren<RectTransform>()) {
+    gameObject().GetComponentsInChildren(syncedRects);
+    for (RectTransform* rect : syncedRects) {
         rect->SyncSelf();
     }
 }

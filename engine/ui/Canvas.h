@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
@@ -32,6 +33,9 @@ protected:
     void Awake() override;
     // Keeps the transforms of every rectangle under this canvas in step with their anchors.
     void LateUpdate() override;
+
+private:
+    std::vector<RectTransform*> syncedRects;  // kept between frames, so that the walk allocates nothing
 };
 
 }  // namespace engine

@@ -86,7 +86,7 @@ void EventSystem::OnEnable() {
         Log::Warning("EventSystem: no input system is running, the pointer will not reach the UI");
         return;
     }
-    inputListener = input->AddFrameListener([this] { ProcessInput(); });
+    inputListener = input->AddFrameListener(this, &EventSystem::ProcessInput);
 }
 
 void EventSystem::OnDisable() {

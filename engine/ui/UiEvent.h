@@ -1,43 +1,12 @@
-// A list of listeners that a widget calls when something happens (a click, a new value). Listeners
-// added or removed while the event runs take effect from its next call.
+// What a widget calls when something happens (a click, a new value): a listener list, so a window can
+// bind its member to a widget without outliving it (onClick.AddListener(this, &Window::OnOk)).
 #pragma once
 
-#include <functional>
-#include <vector>
+#include "engine/core/ListenerList.h"
 
 namespace engine {
 
 template <class... Args>
-class UiEvent {
-public:
-    using Listener = std::function<void(Args...)>;
-
-    // The id removes the listener again.
-    int AddListener(Listener listener) {
-        int id = nextId++;
-        listeners.push_back({id, std::move(listener)});
-        return id;
-    }
-    void RemoveListener(int id) {
-        std::erase_if(listeners, [id](const Entry& entry) { return entry.id == id; });
-    }
-    void RemoveAllListeners() { listeners.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners.size()); }
-
-    void Invoke(Args... args) const {
-        std::vector<Entry> snapshot = listeners;
-        for (const Entry& entry : snapshot) {
-            entry.call(args...);
-        }
-    }
-
-private:
-    struct Entry {
-        int id;
-        Listener call;
-    };
-    std::vector<Entry> listeners;
-    int nextId = 1;
-};
+using UiEvent = ListenerList<Args...>;
 
 }  // namespace engine

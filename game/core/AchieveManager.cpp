@@ -57,10 +57,7 @@ void AchieveManager::Update() {
 }
 
 void AchieveManager::Achieve_Get(int SetAchieveID) {
-    if (!GameSetting::Instance) {
-        return;
-    }
-    GameSetting& progress = *GameSetting::Instance;
+    GameSetting& progress = GameSetting::Required();
     std::vector<int>& status = progress.AchieveStatus;
     if (SetAchieveID < 0 || static_cast<size_t>(SetAchieveID) >= status.size()) {
         Log::Warning("Achieve_Get: achievement " + std::to_string(SetAchieveID) + " does not exist");
@@ -71,9 +68,7 @@ void AchieveManager::Achieve_Get(int SetAchieveID) {
         return;
     }
     held = 1;
-    if (Instance) {
-        Instance->PopListAdd(SetAchieveID);
-    }
+    Required().PopListAdd(SetAchieveID);
     if (UnlocksLoadoutType(SetAchieveID)) {
         progress.NotificationFrag[kTypeNotification] = true;
     }
@@ -105,22 +100,20 @@ void AchieveManager::FillPop(int SetAchieveID) {
     if (AchievePop_ID_Text) {
         AchievePop_ID_Text->SetText(PopNumberText(SetAchieveID));
     }
-    if (AchievePop_Text && ExcelSheetManager::Instance) {
+    if (AchievePop_Text) {
         AchievePop_Text->SetText(
-            ExcelSheetManager::Instance->AchieveTextSearch(SetAchieveID + kAchieveTextOffset, 0, false));
+            ExcelSheetManager::Required().AchieveTextSearch(SetAchieveID + kAchieveTextOffset, 0, false));
     }
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    if (AchievePop_Image && catalogue && SetAchieveID >= 0 && SetAchieveID < catalogue->AchieveCount()) {
-        AchievePop_Image->sprite = catalogue->AchieveIcon[static_cast<size_t>(SetAchieveID)];
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
+    if (AchievePop_Image && SetAchieveID >= 0 && SetAchieveID < catalogue.AchieveCount()) {
+        AchievePop_Image->sprite = catalogue.AchieveIcon[static_cast<size_t>(SetAchieveID)];
     }
 }
 
 // The event carries the English title whatever the player's language.
 void AchieveManager::SendAchieveEvent(int SetAchieveID) {
     const AchieveSheetParam* row =
-        ExcelSheetManager::Instance
-            ? ExcelSheetManager::Instance->achievesheet.RowOf(SetAchieveID + kAchieveTextOffset)
-            : nullptr;
+        ExcelSheetManager::Required().achievesheet.RowOf(SetAchieveID + kAchieveTextOffset);
     if (!row) {
         Log::Warning("Achieve_Pop: achievement " + std::to_string(SetAchieveID) +
                      " has no title row; no analytics event is sent");
@@ -130,12 +123,9 @@ void AchieveManager::SendAchieveEvent(int SetAchieveID) {
 }
 
 void AchieveManager::AchieveReset() {
-    if (!GameSetting::Instance) {
-        return;
-    }
-    std::vector<int>& status = GameSetting::Instance->AchieveStatus;
-    std::fill(status.begin(), status.end(), 0);
-    GameSetting::Instance->DataSave();
+    GameSetting& progress = GameSetting::Required();
+    std::fill(progress.AchieveStatus.begin(), progress.AchieveStatus.end(), 0);
+    progress.DataSave();
 }
 
 void AchievePop::OnEnable() {

@@ -2,15 +2,43 @@
 // on the protected storage and the migration of credentials out of old stored records.
 #include "game/core/ConfigHolder.h"
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/io/CredentialStore.h"
+#include "engine/render/Camera.h"
 #include "game/core/MainManager.h"
 #include "game/core/RecordStorage.h"
 #include "game/core/SystemLanguage.h"
+#include "game/flow/MainScene_Camera.h"
 
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+constexpr float kDecibelsPerVolumeStep = 0.5f;
+constexpr float kDecibelsAtVolumeZero = -30.0f;
+
+// The long-lived camera keeps the bloom switch of the first scene camera that it is given.
+void ApplyBloom(bool enabled) {
+    if (!MainScene_Camera::Instance) {
+        return;
+    }
+    Ref<Camera>& bloom = MainScene_Camera::Instance->bloom;
+    if (!bloom) {
+        bloom = Camera::main();
+    }
+    if (bloom) {
+        bloom->bloomEnabled = enabled;
+    }
+}
+
+}  // namespace
+
+float ConfigHolder::VolumeDecibels(float volume) {
+    return volume == 0.0f ? kSilentDecibels : volume * kDecibelsPerVolumeStep + kDecibelsAtVolumeZero;
+}
 
 void ConfigHolder::Awake() {
     RegisterInstance(*this);
@@ -56,7 +84,10 @@ bool ConfigHolder::ConfigData_Save() {
     for (const auto& [name, value] : unmigratedCredentials) {
         record[name] = value;
     }
-    return detail::CommitRecord(kSaveKey, record, DataSaveRoot::SaveMode::Config);
+    bool saved = detail::CommitRecord(kSaveKey, record, DataSaveRoot::SaveMode::Config);
+    // Every change of the options ends in this save; what changed applies whether or not it was written.
+    ConfigLoad();
+    return saved;
 }
 
 void ConfigHolder::ConfigLoad() {
@@ -64,6 +95,11 @@ void ConfigHolder::ConfigLoad() {
         return;
     }
     Log::Info("ConfigLoad");
+    if (AudioMixer* mixer = MainManager::mixer()) {
+        mixer->SetFloat(AudioMixer::kMusicVolume, VolumeDecibels(BGM_volume));
+        mixer->SetFloat(AudioMixer::kEffectsVolume, VolumeDecibels(SE_volume));
+    }
+    ApplyBloom(BloomEnabled);
 }
 
 std::string ConfigHolder::Credential(const char* name) const {

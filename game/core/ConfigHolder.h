@@ -49,10 +49,13 @@ public:
     engine::IoStatus SetCloudSaveEMail(const std::string& value);
     engine::IoStatus SetCloudSavePass(const std::string& value);
 
-    // False when the file could not be written (logged).
+    // False when the file could not be written (logged). Applies the options either way.
     bool ConfigData_Save();
-    // Applies the options that live outside the record; nothing before the game manager exists.
+    // Applies the options that live outside the record (the mixer volumes, the camera's bloom);
+    // nothing before the game manager exists.
     void ConfigLoad();
+    // The mixer level of a volume of 0 to 100: silence at 0, else half a decibel per step from -30 dB.
+    static float VolumeDecibels(float volume);
 
     SELKA_FIELDS(SetLanguageID, BGM_volume, SE_volume, FillButtonSubmitTime, DeadMagin, InputInvart,
                  GachaEffectSkip, isCharmListView, BloomEnabled, isLightMode, isBossEventSkip,

@@ -6,9 +6,7 @@
 namespace game {
 
 void ConfigHolder_LateLoader::Start() {
-    if (ConfigHolder::Instance) {
-        ConfigHolder::Instance->ConfigLoad();
-    }
+    ConfigHolder::Required().ConfigLoad();
 }
 
 }  // namespace game

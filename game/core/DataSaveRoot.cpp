@@ -29,12 +29,11 @@ void DataSaveRoot::SaveIconPop(SaveMode SetSaveMode) {
     }
     SaveIcon->SetActive(false);
     SaveIcon->SetActive(true);
-    // Until the text service exists the icon shows with the text it already has.
     auto kind = static_cast<size_t>(SetSaveMode);
-    if (!ExcelSheetManager::Instance || !SaveIconText || kind >= kSaveModeTextID.size()) {
+    if (!SaveIconText || kind >= kSaveModeTextID.size()) {
         return;
     }
-    SaveIconText->SetText(ExcelSheetManager::Instance->LanguageTextSearch(kSaveModeTextID[kind], false));
+    SaveIconText->SetText(ExcelSheetManager::Required().LanguageTextSearch(kSaveModeTextID[kind], false));
 }
 
 }  // namespace game

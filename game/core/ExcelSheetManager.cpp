@@ -109,15 +109,6 @@ std::span<const int> TreeLevels(const SkillTreeStatus& trees, SkillTreeID tree) 
     return {};
 }
 
-// The skill-tree record, or null with a log line: its commands have nothing to show without it.
-const SkillTreeStatus* SkillTrees(int command) {
-    if (!SkillTreeStatus::Instance) {
-        engine::Log::Error("Text command " + IntegerText(command) + ": no skill-tree record");
-        return nullptr;
-    }
-    return SkillTreeStatus::Instance.get();
-}
-
 // The number between two at-signs; nothing (logged) when it is empty, not all digits or beyond an int.
 std::optional<int> ParseCommand(std::string_view digits) {
     int value = 0;
@@ -163,7 +154,7 @@ void ExcelSheetManager::Awake() {
 }
 
 std::optional<int> ExcelSheetManager::Language() {
-    int language = ConfigHolder::Instance ? ConfigHolder::Instance->SetLanguageID : 0;
+    int language = ConfigHolder::Required().SetLanguageID;
     if (language < 0 || language >= kTextLanguageCount) {
         engine::Log::Error("Text language " + IntegerText(language) + " is not a language column");
         return std::nullopt;
@@ -326,11 +317,8 @@ std::string ExcelSheetManager::CommandCheck(const std::string& SetString, int Ad
 
 std::string ExcelSheetManager::CommandToString(int CommandID, int AddCount) {
     if (const SkillCommand* skill = FindSkillCommand(CommandID)) {
-        const SkillTreeStatus* trees = SkillTrees(CommandID);
-        if (!trees) {
-            return {};
-        }
-        int level = AddCount + TreeLevels(*trees, skill->tree)[static_cast<size_t>(skill->node)];
+        int level =
+            AddCount + TreeLevels(SkillTreeStatus::Required(), skill->tree)[static_cast<size_t>(skill->node)];
         return skill->isDecimal ? DecimalText(skill->perLevel * static_cast<float>(level))
                                 : IntegerText(static_cast<int>(skill->perLevel) * level + skill->offset);
     }
@@ -339,11 +327,12 @@ std::string ExcelSheetManager::CommandToString(int CommandID, int AddCount) {
     }
     if (CommandID >= kFirstEventSeedCommand && CommandID <= kLastEventSeedCommand) {
         size_t index = static_cast<size_t>(CommandID - kFirstEventSeedCommand);
-        if (!GameSetting::Instance || index >= GameSetting::Instance->EventSeedList.size()) {
+        const std::vector<int>& seeds = GameSetting::Required().EventSeedList;
+        if (index >= seeds.size()) {
             engine::Log::Error("Text command " + IntegerText(CommandID) + ": no such hidden seed");
             return {};
         }
-        return IntegerText(GameSetting::Instance->EventSeedList[index]);
+        return IntegerText(seeds[index]);
     }
     if (CommandID >= kFirstTipCommand && CommandID <= kLastTipCommand) {
         return TipCommand(CommandID);
@@ -367,19 +356,11 @@ std::string ExcelSheetManager::CommandToString(int CommandID, int AddCount) {
 }
 
 std::string ExcelSheetManager::ModsCountText(int AddCount) {
-    if (!InGameDataManager::Instance) {
-        engine::Log::Error("Text command 68: no run record");
-        return {};
-    }
-    return IntegerText(AddCount + GunModsStatus::GetModsCount(InGameDataManager::Instance->AreaCount));
+    return IntegerText(AddCount + GunModsStatus::GetModsCount(InGameDataManager::Required().AreaCount));
 }
 
 std::string ExcelSheetManager::RerollCountText(int AddCount) {
-    const SkillTreeStatus* trees = SkillTrees(kRerollCommand);
-    if (!trees) {
-        return {};
-    }
-    int level = AddCount + trees->CommonSkillTree[6];
+    int level = AddCount + SkillTreeStatus::Required().CommonSkillTree[6];
     if (level < 0 || static_cast<size_t>(level) >= Tree::CoSkill_FreeRerollCount.size()) {
         engine::Log::Error("Text command 69: no free-reroll count for level " + IntegerText(level));
         return {};

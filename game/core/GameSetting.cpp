@@ -60,8 +60,7 @@ void GameSetting::Start() {
     if (!DontLoadTest) {
         LoadRecord(kSaveKey, *this);
     }
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    PadList(AchieveStatus, catalogue ? catalogue->AchieveCount() : 0);
+    PadList(AchieveStatus, ItemResourceStorage::Required().AchieveCount());
     CausalityLv = std::clamp(CausalityLv, 1, RuleTables::kCausalityMax);
     CheckStoredIds();
     EventSeedListSet();
@@ -71,14 +70,14 @@ void GameSetting::Start() {
 }
 
 void GameSetting::CheckStoredIds() {
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
     PlayerType = CheckedStoredId(kSaveKey, "PlayerType", PlayerType, RuleTables::kPlayerTypeCount, 0);
     CausalityFixedLv = CheckedDifficulty("CausalityFixedLv", CausalityFixedLv);
-    AvatarID = CheckedStoredId(kSaveKey, "AvatarID", AvatarID, catalogue ? catalogue->AchieveCount() : 0, 0);
-    CheckSlots("BR_GunID_Red", BR_GunID_Red, catalogue ? catalogue->RedGunCount() : 0);
-    CheckSlots("BR_GunID_Blue", BR_GunID_Blue, catalogue ? catalogue->BlueGunCount() : 0);
-    DropUnknownStoredIds(kSaveKey, "BR_Charm", BR_Charm, catalogue ? catalogue->CharmCount() : 0);
-    DropUnknownStoredIds(kSaveKey, "BR_Chip", BR_Chip, catalogue ? catalogue->ChipCount() : 0);
+    AvatarID = CheckedStoredId(kSaveKey, "AvatarID", AvatarID, catalogue.AchieveCount(), 0);
+    CheckSlots("BR_GunID_Red", BR_GunID_Red, catalogue.RedGunCount());
+    CheckSlots("BR_GunID_Blue", BR_GunID_Blue, catalogue.BlueGunCount());
+    DropUnknownStoredIds(kSaveKey, "BR_Charm", BR_Charm, catalogue.CharmCount());
+    DropUnknownStoredIds(kSaveKey, "BR_Chip", BR_Chip, catalogue.ChipCount());
 }
 
 bool GameSetting::DataSave() {
@@ -100,18 +99,12 @@ void GameSetting::BR_PreSetCountSetting() {
 }
 
 int GameSetting::GetCausalityMax() const {
-    if (!UnlockManager::Instance) {
-        return 1;
-    }
-    int count = CountSetFlags(UnlockManager::Instance->StoryFragList, kCausalityStoryFlags);
+    int count = CountSetFlags(UnlockManager::Required().StoryFragList, kCausalityStoryFlags);
     return std::min(1 + count, RuleTables::kCausalityMax);
 }
 
 int GameSetting::GetTimeTubeMax() const {
-    if (!UnlockManager::Instance || UnlockManager::Instance->StoryFragList.empty()) {
-        return 3;
-    }
-    int count = CountSetFlags(UnlockManager::Instance->StoryFragList, kTimeTubeStoryFlags);
+    int count = CountSetFlags(UnlockManager::Required().StoryFragList, kTimeTubeStoryFlags);
     return std::min(3 + count, 8);
 }
 

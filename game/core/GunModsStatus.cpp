@@ -9,7 +9,7 @@ namespace game {
 
 int GunModsStatus::GetModsCount(int AreaCount) {
     int areaTerm = AreaCount >= 1 && AreaCount <= 3 ? AreaCount - 4 : 0;
-    int skillLevel = SkillTreeStatus::Instance ? SkillTreeStatus::Instance->CommonSkillTree[5] : 0;
+    int skillLevel = SkillTreeStatus::Required().CommonSkillTree[5];
     int count = DefaultModsCount + areaTerm + skillLevel * SkillTreeStatus::CoSkill_WeaponModCount;
     return std::clamp(count, 1, 7);
 }

@@ -36,11 +36,11 @@ constexpr int kRireCausality = 5;
 constexpr int kPityLimit = 1000000;
 
 bool StoryFlag(int id) {
-    return UnlockManager::Instance && EntryOr(UnlockManager::Instance->StoryFragList, id) == 1;
+    return EntryOr(UnlockManager::Required().StoryFragList, id) == 1;
 }
 
 int TimeTubeMax() {
-    return GameSetting::Instance ? GameSetting::Instance->GetTimeTubeMax() : 3;
+    return GameSetting::Required().GetTimeTubeMax();
 }
 
 bool IsStoredRoomValid(int key, const RoomStatus& room) {
@@ -91,6 +91,15 @@ GunsStatus* EquipGun(GameObject& holder, const std::vector<Template>& templates,
 
 }  // namespace
 
+bool ReadJsonValue(const nlohmann::json& stored, InGameDataManager::GameMode& mode) {
+    int value = 0;
+    if (!ReadJsonValue(stored, value) || value < 0 || value > 2) {
+        return false;
+    }
+    mode = static_cast<InGameDataManager::GameMode>(value);
+    return true;
+}
+
 void InGameDataManager::Awake() {
     RegisterInstance(*this);
 }
@@ -112,9 +121,9 @@ void InGameDataManager::LoadStored(bool isReload) {
 }
 
 void InGameDataManager::CheckStoredIds() {
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    int redGuns = catalogue ? catalogue->RedGunCount() : 0;
-    int blueGuns = catalogue ? catalogue->BlueGunCount() : 0;
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
+    int redGuns = catalogue.RedGunCount();
+    int blueGuns = catalogue.BlueGunCount();
     GunID_Red = CheckedStoredId(kSaveKey, "GunID_Red", GunID_Red, redGuns, 0);
     GunID_Blue = CheckedStoredId(kSaveKey, "GunID_Blue", GunID_Blue, blueGuns, 0);
     BR_UseGunID_Red = CheckedStoredId(kSaveKey, "BR_UseGunID_Red", BR_UseGunID_Red, redGuns, 0);
@@ -122,8 +131,8 @@ void InGameDataManager::CheckStoredIds() {
     constexpr int kModCount = static_cast<int>(std::size(GunModsStatus::WeaponMods));
     DropUnknownStoredIds(kSaveKey, "GunMods_Red", GunMods_Red.get(), kModCount);
     DropUnknownStoredIds(kSaveKey, "GunMods_Blue", GunMods_Blue.get(), kModCount);
-    DropUnknownStoredIds(kSaveKey, "ItemMods", ItemMods, catalogue ? catalogue->CharmCount() : 0);
-    DropUnknownStoredIds(kSaveKey, "ZorizaChipList", ZorizaChipList, catalogue ? catalogue->ChipCount() : 0);
+    DropUnknownStoredIds(kSaveKey, "ItemMods", ItemMods, catalogue.CharmCount());
+    DropUnknownStoredIds(kSaveKey, "ZorizaChipList", ZorizaChipList, catalogue.ChipCount());
     DropUnknownStoredIds(kSaveKey, "AreaID_List", AreaID_List, MainManager::kStageCount);
     AreaCount = CheckedStoredValue(kSaveKey, "AreaCount", AreaCount, 1,
                                    std::max(1, static_cast<int>(AreaID_List.size())), 1);
@@ -201,10 +210,9 @@ void InGameDataManager::DataReset() {
     BossEnemyDamage = 0;
     PlayerDamageCount = 0;
     BR_ContinueCount = 0;
-    if (GameSetting::Instance) {
-        GameSetting::Instance->isContinueWaiting = false;
-        GameSetting::Instance->isResultWaiting = false;
-    }
+    GameSetting& progress = GameSetting::Required();
+    progress.isContinueWaiting = false;
+    progress.isResultWaiting = false;
     DataSave(true);
 }
 
@@ -222,7 +230,7 @@ void InGameDataManager::NewGameSetUp() {
     StartTubeCount = TimeTubeMax();
     Log::Info("StoryFragID:" + std::to_string(StoryFragID));
 
-    int playerType = GameSetting::Instance ? GameSetting::Instance->PlayerType : 0;
+    int playerType = GameSetting::Required().PlayerType;
     const auto& row = MainManager::CharaTypeStatus[static_cast<size_t>(
         std::clamp(playerType, 0, MainManager::kPlayerTypeCount - 1))];
     AddLv_MaxLife = row[0];
@@ -236,9 +244,7 @@ void InGameDataManager::NewGameSetUp() {
     MainManager::StageEventSetUp();
 
     BossResumeID = 0;
-    if (MainManager::Instance) {
-        MainManager::Instance->Rire_InBattle = false;
-    }
+    MainManager::Required().Rire_InBattle = false;
     OverClockCore_FinalCount = 0;
     ContinueRimit_Rire = MainManager::ContinueRimit_Rire;
 
@@ -254,15 +260,13 @@ void InGameDataManager::NewGameSetUp() {
     ZorizaLvSetUp();
     DataLoad();
 
-    int crystalLevel = SkillTreeStatus::Instance ? SkillTreeStatus::Instance->SelkaSkillTree[5] : 0;
+    int crystalLevel = SkillTreeStatus::Required().SelkaSkillTree[5];
     ElementCrystal.fill(SkillTreeStatus::SeSkill_CrystalStockAdd * crystalLevel);
     if (PlayerBase::Instance) {
         Life = PlayerBase::Instance->GetMaxLife();
         ShieldCount = PlayerBase::Instance->GetMaxShield();
     }
-    if (ItemManager::Instance) {
-        NextWeaponElement = ItemManager::Instance->GetItemRand(0, kGaugeElements);
-    }
+    NextWeaponElement = ItemManager::Required().GetItemRand(0, kGaugeElements);
     if (Reachability::IsNetworkReachable()) {
         KelvaneTrackerMgr::Instance().GetPlugin().OnRecordEvent("StoryFrag_" + std::to_string(StoryFragID));
     }
@@ -324,13 +328,13 @@ void InGameDataManager::DataSave_Player() {
 
 void InGameDataManager::DataLoad() {
     PlayerBase* heroine = PlayerBase::Instance.get();
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    if (!heroine || !catalogue) {
-        Log::Warning("InGameDataManager: DataLoad needs the heroine and the catalogue");
+    if (!heroine) {
+        Log::Warning("InGameDataManager: DataLoad needs the heroine");
         return;
     }
-    const std::array<const std::vector<Template>*, 2> templates = {&catalogue->ObjList_RedGun,
-                                                                   &catalogue->ObjList_BlueGun};
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
+    const std::array<const std::vector<Template>*, 2> templates = {&catalogue.ObjList_RedGun,
+                                                                   &catalogue.ObjList_BlueGun};
     const std::array<int, 2> gunIds = {GunID_Red, GunID_Blue};
     const std::array<SharedList<int>, 2> gunMods = {GunMods_Red, GunMods_Blue};
     for (size_t element = 0; element < templates.size(); ++element) {
@@ -376,8 +380,8 @@ void InGameDataManager::ZorizaLvSetUp() {
         gain += StoryFlag(flag) ? 1 : 0;
     }
     gain += StoryFlag(11) ? 2 : 0;
-    if (gamemode == GameMode::BossRush && GameSetting::Instance) {
-        gain += GameSetting::Instance->BR_Difficulty;
+    if (gamemode == GameMode::BossRush) {
+        gain += GameSetting::Required().BR_Difficulty;
     }
     for (int& level : StatusLv) {
         level += gain;

@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Singleton.h"
 #include "game/core/ItemManager.h"
-#include "game/core/RecordJson.h"
 #include "game/core/RecordOrder.h"
 #include "game/core/RoomStatus.h"
 #include "game/core/SharedList.h"
@@ -154,13 +153,6 @@ private:
     void ZeroOncePerRunCounters();
 };
 
-inline bool ReadJsonValue(const nlohmann::json& stored, InGameDataManager::GameMode& mode) {
-    int value = 0;
-    if (!ReadJsonValue(stored, value) || value < 0 || value > 2) {
-        return false;
-    }
-    mode = static_cast<InGameDataManager::GameMode>(value);
-    return true;
-}
+bool ReadJsonValue(const nlohmann::json& stored, InGameDataManager::GameMode& mode);
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/core/GunModsStatus.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
+#include "game/core/RecordJson.h"
 #include "game/core/RecordLists.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/SkillTreeStatus.h"
@@ -62,38 +63,32 @@ void RemoveOnce(std::vector<int>& list, int id) {
 }
 
 int TypeSize(int type) {
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    if (!catalogue) {
-        return 0;
-    }
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
     switch (type) {
         case ItemManager::kCharm:
-            return catalogue->CharmCount();
+            return catalogue.CharmCount();
         case ItemManager::kChip:
-            return catalogue->ChipCount();
+            return catalogue.ChipCount();
         case ItemManager::kRedGun:
-            return catalogue->RedGunCount();
+            return catalogue.RedGunCount();
         case ItemManager::kBlueGun:
-            return catalogue->BlueGunCount();
+            return catalogue.BlueGunCount();
         default:
             return 0;
     }
 }
 
 const std::vector<int>* UnlockStatusOf(int type) {
-    const UnlockManager* unlocks = UnlockManager::Instance.get();
-    if (!unlocks) {
-        return nullptr;
-    }
+    const UnlockManager& unlocks = UnlockManager::Required();
     switch (type) {
         case ItemManager::kCharm:
-            return &unlocks->UnlockStatus_SelkaCharm;
+            return &unlocks.UnlockStatus_SelkaCharm;
         case ItemManager::kChip:
-            return &unlocks->UnlockStatus_ZorizaChip;
+            return &unlocks.UnlockStatus_ZorizaChip;
         case ItemManager::kRedGun:
-            return &unlocks->UnlockStatus_RedGun;
+            return &unlocks.UnlockStatus_RedGun;
         case ItemManager::kBlueGun:
-            return &unlocks->UnlockStatus_BlueGun;
+            return &unlocks.UnlockStatus_BlueGun;
         default:
             return nullptr;
     }
@@ -107,6 +102,15 @@ int RollRarity(int type, int id) {
 }
 
 }  // namespace
+
+bool ReadJsonValue(const nlohmann::json& stored, ItemManager::RandomType& type) {
+    int value = 0;
+    if (!ReadJsonValue(stored, value) || value < 0 || value > 1) {
+        return false;
+    }
+    type = static_cast<ItemManager::RandomType>(value);
+    return true;
+}
 
 uint32_t ItemManager::StreamBase() {
     uint32_t seed = static_cast<uint32_t>(InGameDataManager::Required().BaseSeed);
@@ -132,21 +136,14 @@ void ItemManager::OnDestroy() {
 }
 
 void ItemManager::Start() {
-    if (!InGameDataManager::Instance) {
-        return;
-    }
-    const std::array<int, 4>& counters = InGameDataManager::Instance->AddItemRand;
+    const std::array<int, 4>& counters = InGameDataManager::Required().AddItemRand;
     MapRandom.setSeed(WrappedSeed(counters[kMapCounter]));
     ItemRandom.setSeed(WrappedSeed(counters[kItemCounter]));
     RarityRandom.setSeed(WrappedSeed(counters[kRarityCounter]));
 }
 
 RandomManager ItemManager::SeedFromCounter(int counter) {
-    if (!InGameDataManager::Instance) {
-        Log::Warning("ItemManager: no run record; the roll uses counter 0");
-        return RandomManager(WrappedSeed(0));
-    }
-    int& value = InGameDataManager::Instance->AddItemRand[static_cast<size_t>(counter)];
+    int& value = InGameDataManager::Required().AddItemRand[static_cast<size_t>(counter)];
     RandomManager stream(WrappedSeed(value));
     Advance(value);
     return stream;
@@ -168,7 +165,7 @@ int ItemManager::GetRarityRand(int min, int max) {
 }
 
 int ItemManager::RollTier(int type, int bonus, int legendaryBonus) {
-    InGameDataManager& record = *InGameDataManager::Instance;
+    InGameDataManager& record = InGameDataManager::Required();
     int& rarityPity = record.AddRarityPer[static_cast<size_t>(type)];
     int& legendaryPity = record.AddLegendaryPer[static_cast<size_t>(type)];
     int start = bonus + rarityPity;
@@ -198,7 +195,7 @@ std::vector<int> ItemManager::Candidates(int type, int tier, const std::vector<i
         }
     }
     if (type == kCharm) {
-        for (int held : InGameDataManager::Instance->ItemMods) {
+        for (int held : InGameDataManager::Required().ItemMods) {
             RemoveOnce(candidates, held);
         }
     } else if (type == kChip) {
@@ -223,12 +220,12 @@ std::vector<int> ItemManager::Candidates(int type, int tier, const std::vector<i
 
 int ItemManager::GetItemID(int SetTypeID, int SetAddRarity, const std::vector<int>& RemoveID,
                            int SetAddLegendary) {
-    if (SetTypeID < 0 || SetTypeID >= kItemTypeCount || !InGameDataManager::Instance) {
+    if (SetTypeID < 0 || SetTypeID >= kItemTypeCount) {
         Log::Warning("ItemManager: no item roll for type " + std::to_string(SetTypeID));
         return kNoItem;
     }
     ItemRandom = SeedFromCounter(kItemCounter);
-    Advance(InGameDataManager::Instance->AddItemRand[kRarityCounter]);
+    Advance(InGameDataManager::Required().AddItemRand[kRarityCounter]);
     int tier = RollTier(SetTypeID, SetAddRarity, SetAddLegendary);
     std::vector<int> candidates = Candidates(SetTypeID, tier, RemoveID);
     if (candidates.empty()) {
@@ -239,10 +236,8 @@ int ItemManager::GetItemID(int SetTypeID, int SetAddRarity, const std::vector<in
 
 int ItemManager::GetCursedCharmID(const std::vector<int>& /*RemoveID*/) {
     std::vector<int> candidates(SelkaItemStatus::CursedCharmID.begin(), SelkaItemStatus::CursedCharmID.end());
-    if (InGameDataManager::Instance) {
-        for (int held : InGameDataManager::Instance->ItemMods) {
-            RemoveOnce(candidates, held);
-        }
+    for (int held : InGameDataManager::Required().ItemMods) {
+        RemoveOnce(candidates, held);
     }
     if (candidates.empty()) {
         return kNoItem;
@@ -251,26 +246,26 @@ int ItemManager::GetCursedCharmID(const std::vector<int>& /*RemoveID*/) {
 }
 
 GameObject* ItemManager::GetRandomGun(int Element, int SetAddRarity, int SetAddLegendary, int SetFixedID) {
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    if ((Element != 0 && Element != 1) || !catalogue || !InGameDataManager::Instance) {
+    if (Element != 0 && Element != 1) {
         Log::Warning("ItemManager: no gun of element " + std::to_string(Element));
         return nullptr;
     }
-    InGameDataManager& record = *InGameDataManager::Instance;
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
+    InGameDataManager& record = InGameDataManager::Required();
     Advance(record.AddItemRand[kItemCounter]);
     Advance(record.AddItemRand[kRarityCounter]);
     int type = Element == 0 ? kRedGun : kBlueGun;
     int id = GetItemID(type, SetAddRarity, {}, SetAddLegendary);
     int index = SetFixedID != kNoFixedGun ? SetFixedID : (id == kNoItem ? 0 : id);
     const std::vector<Template>& templates =
-        Element == 0 ? catalogue->ObjList_RedGun : catalogue->ObjList_BlueGun;
+        Element == 0 ? catalogue.ObjList_RedGun : catalogue.ObjList_BlueGun;
     if (index < 0 || index >= static_cast<int>(templates.size())) {
         Log::Warning("ItemManager: gun template " + std::to_string(index) + " is missing");
         return nullptr;
     }
     GameObject* gun = Instantiate(templates[static_cast<size_t>(index)]);
     GunsStatus* status = gun->GetComponent<GunsStatus>();
-    int modLevel = SkillTreeStatus::Instance ? SkillTreeStatus::Instance->CommonSkillTree[1] : 0;
+    int modLevel = SkillTreeStatus::Required().CommonSkillTree[1];
     int chance =
         static_cast<int>(std::floor(SkillTreeStatus::CoSkill_WeaponModPer * static_cast<float>(modLevel))) +
         100;
@@ -297,9 +292,7 @@ GameObject* ItemManager::GetRandomGun(int Element, int SetAddRarity, int SetAddL
 
 int ItemManager::GetGunModAdd(const GunsStatus& SetGunStatus) {
     ItemRandom = SeedFromCounter(kItemCounter);
-    if (InGameDataManager::Instance) {
-        Advance(InGameDataManager::Instance->AddItemRand[kRarityCounter]);
-    }
+    Advance(InGameDataManager::Required().AddItemRand[kRarityCounter]);
     std::vector<int> candidates(GunModsStatus::WeaponModsCount);
     std::iota(candidates.begin(), candidates.end(), 0);
     for (int mod : SetGunStatus.GunMods) {
@@ -317,10 +310,9 @@ int ItemManager::GetGunModAdd(const GunsStatus& SetGunStatus) {
 }
 
 void ItemManager::RarityReset() {
-    if (InGameDataManager::Instance) {
-        InGameDataManager::Instance->AddRarityPer = {};
-        InGameDataManager::Instance->AddLegendaryPer = {};
-    }
+    InGameDataManager& record = InGameDataManager::Required();
+    record.AddRarityPer = {};
+    record.AddLegendaryPer = {};
 }
 
 int ItemManager::GetItemRarity(int SetTypeID, int SetItemID) {

@@ -6,13 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Singleton.h"
 #include "game/core/RandomManager.h"
-#include "game/core/RecordJson.h"
 
 namespace game {
 
@@ -74,13 +73,6 @@ private:
     std::vector<int> registryIds;
 };
 
-inline bool ReadJsonValue(const nlohmann::json& stored, ItemManager::RandomType& type) {
-    int value = 0;
-    if (!ReadJsonValue(stored, value) || value < 0 || value > 1) {
-        return false;
-    }
-    type = static_cast<ItemManager::RandomType>(value);
-    return true;
-}
+bool ReadJsonValue(const nlohmann::json& stored, ItemManager::RandomType& type);
 
 }  // namespace game

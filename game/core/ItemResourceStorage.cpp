@@ -1,15 +1,16 @@
-// Reading the catalogue file: every list is a JSON array under the field's own name; gun and chip
-// entries carry their stats, which the templates copy onto each new object.
+// Reading the catalogue file: every list is a JSON array under the field's own name; a template list
+// names each entry's template by resource path, read through the template registry, and the
+// catalogue's template adds what the list decides (the gun's id and type) on top of it.
 #include "game/core/ItemResourceStorage.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/io/BoundedJson.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
-#include "game/core/RecordJson.h"
 
 namespace game {
 
@@ -44,22 +45,44 @@ std::vector<std::string> ReadSprites(const json& catalogue, const std::string& l
 
 enum class TemplateKind { Plain, Gun, Chip };
 
-Template MakeTemplate(std::string name, json entry, TemplateKind kind, GunsStatus::GunType type, int id) {
-    return {std::move(name), [entry = std::move(entry), kind, type, id](GameObject& root) {
+template <class T>
+T* GetOrAddComponent(GameObject& object) {
+    T* held = object.GetComponent<T>();
+    return held ? held : object.AddComponent<T>();
+}
+
+// A gun or chip always carries its stats, even when its template file was refused, since every
+// caller reads them from the new object.
+Template MakeTemplate(std::string name, std::shared_ptr<const Template> loaded, TemplateKind kind,
+                      GunsStatus::GunType type, int id) {
+    return {std::move(name), [loaded = std::move(loaded), kind, type, id](GameObject& root) {
+                if (loaded && loaded->build) {
+                    loaded->build(root);
+                }
                 if (kind == TemplateKind::Plain) {
                     return;
                 }
-                auto* gun = root.AddComponent<GunsStatus>();
-                // A field of the wrong type keeps the component's default.
-                ReadRecordJson(entry.value("GunsStatus", json::object()), "ItemResourceStorage", *gun);
-                // The id is the index in the list and the type is the list's, whatever the entry says.
+                auto* gun = GetOrAddComponent<GunsStatus>(root);
+                // The id is the index in the list and the type is the list's, whatever the template says.
                 gun->GunID = id;
                 gun->guntype = type;
                 if (kind == TemplateKind::Chip) {
-                    auto* chip = root.AddComponent<GreenGun>();
-                    ReadRecordJson(entry.value("GreenGun", json::object()), "ItemResourceStorage", *chip);
+                    GetOrAddComponent<GreenGun>(root);
                 }
             }};
+}
+
+std::shared_ptr<const Template> ReadTemplate(const json& entry, const std::string& list, size_t index) {
+    std::string path;
+    if (!ReadJsonValue(entry, path)) {
+        ReportBadEntry(list, index, "not a template path");
+        return nullptr;
+    }
+    std::shared_ptr<const Template> loaded = LoadTemplate(path);
+    if (!loaded) {
+        ReportBadEntry(list, index, "no template " + path);
+    }
+    return loaded;
 }
 
 std::vector<Template> ReadTemplates(const json& catalogue, const std::string& list, TemplateKind kind,
@@ -71,15 +94,11 @@ std::vector<Template> ReadTemplates(const json& catalogue, const std::string& li
         return templates;
     }
     for (size_t index = 0; index < stored->size(); ++index) {
-        const json& entry = (*stored)[index];
-        std::string name = list + "_" + std::to_string(index);
-        if (!entry.is_object()) {
-            ReportBadEntry(list, index, "not an object");
-        } else if (auto storedName = entry.find("name"); storedName != entry.end()) {
-            ReadJsonValue(*storedName, name);
-        }
-        templates.push_back(MakeTemplate(name, entry.is_object() ? entry : json::object(), kind, type,
-                                         static_cast<int>(index)));
+        std::shared_ptr<const Template> loaded = ReadTemplate((*stored)[index], list, index);
+        // A bad entry keeps its place, under a name of its own, so that later ids keep theirs.
+        std::string name = loaded ? loaded->name : list + "_" + std::to_string(index);
+        templates.push_back(
+            MakeTemplate(std::move(name), std::move(loaded), kind, type, static_cast<int>(index)));
     }
     return templates;
 }

@@ -25,7 +25,9 @@ public:
     std::vector<std::string> ZorizaTip;
     std::vector<std::string> AchieveIcon;
 
-    // Gun and chip templates carry a GunsStatus (chips also a GreenGun) with their catalogue stats.
+    // Each entry builds the template that its catalogue path names; gun and chip templates always carry
+    // a GunsStatus (chips also a GreenGun) with their catalogue stats. Template files name component
+    // types, so those are registered (game::RegisterComponentTypes) before the catalogue loads.
     std::vector<engine::Template> ObjList_RedGun;
     std::vector<engine::Template> ObjList_BlueGun;
     std::vector<engine::Template> ObjList_ZorizaTip;

@@ -12,6 +12,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/AchieveManager.h"
@@ -63,12 +64,12 @@ int AddCapped(const char* currency, int balance, int count, int64_t cap) {
     return static_cast<int>(std::min(total, cap));
 }
 
-// Adds to one account currency and saves the record; a count of 0 or a missing record does nothing.
+// Adds to one account currency and saves the record; a count of 0 does nothing.
 void AddToken(int TokenStatus::*field, const char* currency, int count, int64_t cap) {
-    if (count == 0 || !TokenStatus::Instance) {
+    if (count == 0) {
         return;
     }
-    TokenStatus& tokens = *TokenStatus::Instance;
+    TokenStatus& tokens = TokenStatus::Required();
     tokens.*field = AddCapped(currency, tokens.*field, count, cap);
     tokens.DataSave();
 }
@@ -76,7 +77,7 @@ void AddToken(int TokenStatus::*field, const char* currency, int count, int64_t 
 std::optional<int> StoryStageEvent(const InGameDataManager& run) {
     int phase = run.StoryFragID;
     int areasNeeded = phase >= 9 ? 3 : 2;
-    bool flagSet = !UnlockManager::Instance || EntryOr(UnlockManager::Instance->StoryFragList, phase) != 0;
+    bool flagSet = EntryOr(UnlockManager::Required().StoryFragList, phase) != 0;
     if (run.AreaCount < areasNeeded || flagSet) {
         return std::nullopt;
     }
@@ -88,9 +89,9 @@ std::optional<int> StoryStageEvent(const InGameDataManager& run) {
     return std::nullopt;
 }
 
-// Interface text n as stored; empty without the text service.
+// Interface text n as stored.
 std::string InterfaceText(int TextID) {
-    return ExcelSheetManager::Instance ? ExcelSheetManager::Instance->LanguageTextSearch(TextID, false) : "";
+    return ExcelSheetManager::Required().LanguageTextSearch(TextID, false);
 }
 
 // The single-boss challenges 3 to 8 name their boss by these texts.
@@ -104,7 +105,7 @@ std::string ChallengeName(const std::string& boss) {
 
 // A draw of the run's item stream in [min, max).
 int ItemRoll(int min, int max) {
-    return ItemManager::Instance ? ItemManager::Instance->GetItemRand(min, max) : min;
+    return ItemManager::Required().GetItemRand(min, max);
 }
 
 }  // namespace
@@ -118,12 +119,8 @@ void MainManager::Awake() {
 }
 
 void MainManager::Start() {
-    if (UnlockManager::Instance) {
-        UnlockManager::Instance->UnlockPowerSet(0);
-    }
-    if (ConfigHolder::Instance) {
-        ConfigHolder::Instance->ConfigLoad();
-    }
+    UnlockManager::Required().UnlockPowerSet(0);
+    ConfigHolder::Required().ConfigLoad();
 }
 
 AudioMixer* MainManager::mixer() {
@@ -150,10 +147,10 @@ void MainManager::BossRushToken_Add(int SetCount) {
 }
 
 void MainManager::Scrap_Cursed_Add(int SetCount) {
-    if (SetCount == 0 || !InGameDataManager::Instance) {
+    if (SetCount == 0) {
         return;
     }
-    int& scrap = InGameDataManager::Instance->Scrap_Cursed;
+    int& scrap = InGameDataManager::Required().Scrap_Cursed;
     scrap = AddCapped("Scrap_Cursed", scrap, SetCount, std::numeric_limits<int>::max());
     if (scrap >= kCursedScrapAchievementTotal) {
         AchieveManager::Achieve_Get(kCursedScrapAchievement);
@@ -161,10 +158,10 @@ void MainManager::Scrap_Cursed_Add(int SetCount) {
 }
 
 void MainManager::ElementCrystalAdd(int SetElement, int SetCount) {
-    if (SetCount == 0 || !InGameDataManager::Instance) {
+    if (SetCount == 0) {
         return;
     }
-    std::array<int, 2>& crystals = InGameDataManager::Instance->ElementCrystal;
+    std::array<int, 2>& crystals = InGameDataManager::Required().ElementCrystal;
     if (SetElement < 0 || static_cast<size_t>(SetElement) >= crystals.size()) {
         Log::Warning("ElementCrystalAdd: element " + std::to_string(SetElement) + " has no crystals");
         return;
@@ -175,17 +172,11 @@ void MainManager::ElementCrystalAdd(int SetElement, int SetCount) {
 }
 
 void MainManager::StageEventSetUp() {
-    if (InGameDataManager::Instance) {
-        InGameDataManager::Instance->StageEventList.assign(CommonEvent.begin(), CommonEvent.end());
-    }
+    InGameDataManager::Required().StageEventList.assign(CommonEvent.begin(), CommonEvent.end());
 }
 
 int MainManager::GetStageEventID() {
-    if (!InGameDataManager::Instance) {
-        Log::Warning("GetStageEventID: no run record; the first ordinary event is used");
-        return CommonEvent.front();
-    }
-    InGameDataManager& run = *InGameDataManager::Instance;
+    InGameDataManager& run = InGameDataManager::Required();
     if (run.StageEventList.empty()) {
         StageEventSetUp();
     }
@@ -209,11 +200,8 @@ int MainManager::GetStageEventID() {
 }
 
 void MainManager::TypeUnlockCheck() {
-    if (!GameSetting::Instance || !UnlockManager::Instance) {
-        return;
-    }
-    const std::vector<int>& achievements = GameSetting::Instance->AchieveStatus;
-    std::array<int, 20>& types = UnlockManager::Instance->UnlockStatus_Type;
+    const std::vector<int>& achievements = GameSetting::Required().AchieveStatus;
+    std::array<int, 20>& types = UnlockManager::Required().UnlockStatus_Type;
     for (auto [achievement, type] : kTypeUnlockAchievements) {
         if (EntryOr(achievements, achievement) == 1) {
             types[static_cast<size_t>(type)] = UnlockManager::kUnlocked;
@@ -237,23 +225,24 @@ int MainManager::GetCost(int SetItemType, int SetItemID) {
     return BossRush_RarityCost[static_cast<size_t>(tier)];
 }
 
+std::vector<MainManager::DayBonusItem>& MainManager::DayBonusItemList() {
+    static ProcessLocal<std::vector<DayBonusItem>> list(ProcessState::Lifetime::Runtime);
+    return list.Get();
+}
+
 void MainManager::SetDayBonusItemCount() {
-    DayBonusItemList = {
+    DayBonusItemList() = {
         {0, DayBonus_PreScrapCount()}, {1, DayBonus_PreCoreCount()}, {1, DayBonus_PreCoreCount()}};
 }
 
 int MainManager::DayBonus_PreScrapCount() {
-    if (!UnlockManager::Instance) {
-        return kDayBonusScrapBase;
-    }
-    const std::vector<int>& flags = UnlockManager::Instance->StoryFragList;
+    const std::vector<int>& flags = UnlockManager::Required().StoryFragList;
     return kDayBonusScrapBase +
            kDayBonusScrapPerStoryFlag * static_cast<int>(std::count(flags.begin(), flags.end(), 1));
 }
 
 int MainManager::DayBonus_PreCoreCount() {
-    int draws = UnlockManager::Instance ? UnlockManager::Instance->UnlockGachaCount : 0;
-    return GachaCost + draws * GachaCostAdd;
+    return GachaCost + UnlockManager::Required().UnlockGachaCount * GachaCostAdd;
 }
 
 bool MainManager::GetIsResumeActiveExtraContents(int SetContentsID) {
@@ -263,9 +252,8 @@ bool MainManager::GetIsResumeActiveExtraContents(int SetContentsID) {
 std::string MainManager::GetExtraContentsName(int SetContentsID) {
     const int id = SetContentsID;
     if (id >= 0 && id <= 2) {
-        int highScore = GameSetting::Instance ? GameSetting::Instance->BR_HighScore : 0;
         return InterfaceText(kBossRushText) + " (" + InterfaceText(474 + id) + ")\n" + InterfaceText(515) +
-               std::to_string(highScore);
+               std::to_string(GameSetting::Required().BR_HighScore);
     }
     if (id >= 3 && id <= 8) {
         return ChallengeName(InterfaceText(kChallengeBossTexts[static_cast<size_t>(id - 3)]));

@@ -48,8 +48,9 @@ public:
     int Language_MaxCount = 5;
     std::array<float, 5> Language_FontScale = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 
-    // Rebuilt by SetDayBonusItemCount; the login bonus takes day d's entry as entry d modulo 3.
-    static inline std::vector<DayBonusItem> DayBonusItemList;
+    // Rebuilt by SetDayBonusItemCount; the login bonus takes day d's entry as entry d modulo 3. Empty
+    // again with every new runtime.
+    static std::vector<DayBonusItem>& DayBonusItemList();
 
     // The mixer whose "bgm_volume" and "se_volume" the options set; null without an audio system.
     static engine::AudioMixer* mixer();

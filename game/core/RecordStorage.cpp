@@ -31,9 +31,7 @@ bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoo
         return false;
     }
     Log::Info(std::string(key) + "_Save");
-    if (DataSaveRoot::Instance) {
-        DataSaveRoot::Instance->SaveIconPop(mode);
-    }
+    DataSaveRoot::Required().SaveIconPop(mode);
     return true;
 }
 

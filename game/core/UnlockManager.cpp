@@ -74,11 +74,11 @@ bool UnlockManager::DataSave() {
 }
 
 void UnlockManager::UnlockListAdd() {
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    PadList(UnlockStatus_SelkaCharm, catalogue ? catalogue->CharmCount() : 0);
-    PadList(UnlockStatus_ZorizaChip, catalogue ? catalogue->ChipCount() : 0);
-    PadList(UnlockStatus_RedGun, catalogue ? catalogue->RedGunCount() : 0);
-    PadList(UnlockStatus_BlueGun, catalogue ? catalogue->BlueGunCount() : 0);
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
+    PadList(UnlockStatus_SelkaCharm, catalogue.CharmCount());
+    PadList(UnlockStatus_ZorizaChip, catalogue.ChipCount());
+    PadList(UnlockStatus_RedGun, catalogue.RedGunCount());
+    PadList(UnlockStatus_BlueGun, catalogue.BlueGunCount());
     PadList(FlavorLogStatus, kFlavorLogCount);
     PadList(ScenarioFragList, kScenarioFragCount);
     PadList(StoryFragList, kStoryFragCount);

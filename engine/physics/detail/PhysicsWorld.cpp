@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -159,10 +160,13 @@ void PhysicsWorld::SyncMoved() {
     moved.clear();
 }
 
+// Each runtime starts from an empty world, so that its registration order and Box2D's own state do not
+// depend on what ran before. The holder is never destroyed, so that colliders outliving the last
+// runtime can still leave the world.
 PhysicsWorld& PhysicsWorld::Instance() {
-    // Never destroyed, so that colliders outliving the last runtime can still leave the world.
-    static PhysicsWorld* instance = new PhysicsWorld();
-    return *instance;
+    static auto& world = *new ProcessLocal<std::unique_ptr<PhysicsWorld>>(
+        ProcessState::Lifetime::Runtime, [] { return std::unique_ptr<PhysicsWorld>(new PhysicsWorld()); });
+    return *world.Get();
 }
 
 void PhysicsWorld::EnsureHooked() {

@@ -25,7 +25,7 @@ constexpr int kManyCursedCharms = 2;
 constexpr int kManyCursedCharmsAchievement = 33;
 
 int HeroineSkillLevel(size_t node) {
-    return SkillTreeStatus::Instance ? SkillTreeStatus::Instance->SelkaSkillTree[node] : 0;
+    return SkillTreeStatus::Required().SelkaSkillTree[node];
 }
 
 engine::GameObject* MakeHolder(const char* name, engine::GameObject& owner) {
@@ -55,12 +55,9 @@ bool PlayerBase::HasCharm(int id) const {
 }
 
 void PlayerBase::CharmListReload() {
-    int charmCount = ItemResourceStorage::Instance ? ItemResourceStorage::Instance->CharmCount() : 0;
+    int charmCount = ItemResourceStorage::Required().CharmCount();
     CharmList.assign(static_cast<size_t>(std::max(charmCount, static_cast<int>(CharmList.size()))), 0);
-    if (!InGameDataManager::Instance) {
-        return;
-    }
-    for (int id : InGameDataManager::Instance->ItemMods) {
+    for (int id : InGameDataManager::Required().ItemMods) {
         if (id >= 0 && static_cast<size_t>(id) < CharmList.size()) {
             CharmList[static_cast<size_t>(id)] = 1;
         }
@@ -86,9 +83,9 @@ int PlayerBase::GetMaxLife() {
     if (HasCharm(kOneLifeCharm)) {
         return 1;
     }
-    InGameDataManager* record = InGameDataManager::Instance.get();
+    InGameDataManager& record = InGameDataManager::Required();
     float base = static_cast<float>(MaxLife + HeroineSkillLevel(1) * SkillTreeStatus::SeSkill_LifeAdd +
-                                    (record ? record->AddLv_MaxLife : 0) * LvUP_MaxLife);
+                                    record.AddLv_MaxLife * LvUP_MaxLife);
     if (HasCharm(158)) {
         base += SelkaItemStatus::SelkaMods[188];
     }
@@ -104,16 +101,13 @@ int PlayerBase::GetMaxLife() {
     }
     float maximum = std::max(1.0f, base * (1.0f + percent / 100.0f));
     PlayerMaxLife = static_cast<int>(std::floor(maximum));
-    if (record) {
-        record->Life = std::clamp(record->Life, 0, PlayerMaxLife);
-    }
+    record.Life = std::clamp(record.Life, 0, PlayerMaxLife);
     return PlayerMaxLife;
 }
 
 int PlayerBase::GetMaxShield() {
-    InGameDataManager* record = InGameDataManager::Instance.get();
-    float shields = static_cast<float>(MaxShieldCount +
-                                       (record ? record->AddLv_MaxShieldCount : 0) * LvUP_MaxShieldCount);
+    InGameDataManager& record = InGameDataManager::Required();
+    float shields = static_cast<float>(MaxShieldCount + record.AddLv_MaxShieldCount * LvUP_MaxShieldCount);
     if (HasCharm(86)) {
         shields += SelkaItemStatus::SelkaMods[108];
     }
@@ -124,9 +118,7 @@ int PlayerBase::GetMaxShield() {
         shields = 0.0f;
     }
     int maximum = static_cast<int>(std::floor(std::clamp(shields, 0.0f, static_cast<float>(kShieldLimit))));
-    if (record) {
-        record->ShieldCount = std::clamp(record->ShieldCount, 0, maximum);
-    }
+    record.ShieldCount = std::clamp(record.ShieldCount, 0, maximum);
     return maximum;
 }
 

@@ -32,6 +32,7 @@ public:
     std::array<engine::Ref<::game::GunsStatus>, 2> GunsStatus;
     // Current maxima of the red and blue element gauges; the run record shares this list.
     SharedList<float> ElementMax{0.0f, 0.0f};
+    bool GimmickLock = false;  // true while a boss's time-stop gimmick holds the heroine
     int PlayerMaxLife = MaxLife;
 
     // Rebuilds the flags from the run record's charms, clamps the record's life and grants the

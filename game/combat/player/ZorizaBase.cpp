@@ -20,15 +20,15 @@ void ZorizaBase::Awake() {
 }
 
 void ZorizaBase::AddChip(int SetID) {
-    const ItemResourceStorage* catalogue = ItemResourceStorage::Instance.get();
-    if (!catalogue || SetID < 0 || SetID >= static_cast<int>(catalogue->ObjList_ZorizaTip.size())) {
+    const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
+    if (SetID < 0 || SetID >= static_cast<int>(catalogue.ObjList_ZorizaTip.size())) {
         engine::Log::Warning("ZorizaBase: chip " + std::to_string(SetID) + " is not in the catalogue");
         return;
     }
     if (!GunRoot) {
         return;
     }
-    engine::Instantiate(catalogue->ObjList_ZorizaTip[static_cast<size_t>(SetID)], GunRoot.get());
+    engine::Instantiate(catalogue.ObjList_ZorizaTip[static_cast<size_t>(SetID)], GunRoot.get());
     EquipListReloadNextFrame();
 }
 

@@ -28,10 +28,7 @@ protected:
         options.tracePath = (folder / "trace.jsonl").string();
         options.contentDir = SELKA_DEFAULT_CONTENT_DIR;
     }
-    void TearDown() override {
-        engine::DataPath::SetFolder({});
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
     std::vector<std::string> TraceLines() const {
         std::ifstream trace(*options.tracePath);
         std::vector<std::string> lines;

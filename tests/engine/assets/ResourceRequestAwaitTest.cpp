@@ -22,7 +22,6 @@ Routine LoadText(std::string path, Loaded* loaded) {
 }
 
 TEST(ResourceRequestAwait, ResumesTheFrameAfterTheRequestWithTheLoadDone) {
-    Resources::Clear();
     Resources::Register<TextAsset>("Text/Greeting",
                                    std::make_shared<TextAsset>(TextAsset{"Greeting", "hello"}));
     Runtime runtime;
@@ -37,7 +36,6 @@ TEST(ResourceRequestAwait, ResumesTheFrameAfterTheRequestWithTheLoadDone) {
     EXPECT_EQ(found.text, "hello");
     EXPECT_EQ(missing.frame, 3);
     EXPECT_EQ(missing.text, "(failed)");
-    Resources::Clear();
 }
 
 }  // namespace

@@ -27,15 +27,9 @@ class LoaderMarker : public Component {};
 class TemplateLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::Clear();
-        previousRoot = Resources::ContentRoot();
         Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "tests/engine/assets/fixtures");
         ComponentRegistry::Register<LoaderStats>("LoaderStats");
         ComponentRegistry::Register<LoaderMarker>("LoaderMarker");
-    }
-    void TearDown() override {
-        Resources::SetContentRoot(previousRoot);
-        Resources::Clear();
     }
 
     GameObject* Load(const std::string& path) {
@@ -44,7 +38,6 @@ protected:
         return loaded ? Instantiate(*loaded) : nullptr;
     }
 
-    std::filesystem::path previousRoot;
     Runtime runtime;
 };
 

@@ -353,5 +353,96 @@ TEST(AudioVoice, AVoiceLeavesTheMixWhenEitherSideIsDestroyed) {
     EXPECT_EQ(survivor.volume(), 0.5f);
 }
 
+// The voice's playback written out frame by frame: linear interpolation toward the following clip frame
+// (the first one across a loop's wrap, silence past a one-shot's end), the voice's volume, then the group's.
+std::vector<float> PlayedFrameByFrame(const AudioClip& clip, bool loop, int64_t startFrame, double step,
+                                      int outputChannels, size_t outputFrames, float volume,
+                                      float groupGain) {
+    std::vector<float> output(outputFrames * static_cast<size_t>(outputChannels), 0.0f);
+    const auto length = clip.samples();
+    auto position = static_cast<double>(startFrame);
+    for (size_t frame = 0; frame < outputFrames; ++frame) {
+        const auto index = static_cast<int64_t>(position);
+        const int64_t following = index + 1 < length ? index + 1 : (loop ? 0 : -1);
+        const auto fraction = static_cast<float>(position - static_cast<double>(index));
+        for (int channel = 0; channel < outputChannels; ++channel) {
+            const int from = std::min(channel, clip.channels() - 1);
+            const float current = clip.Sample(index, from);
+            const float next = following >= 0 ? clip.Sample(following, from) : 0.0f;
+            output[frame * static_cast<size_t>(outputChannels) + static_cast<size_t>(channel)] =
+                (current + (next - current) * fraction) * volume * groupGain;
+        }
+        position += step;
+        if (position >= static_cast<double>(length)) {
+            if (!loop) {
+                break;
+            }
+            position = std::fmod(position, static_cast<double>(length));
+        }
+    }
+    return output;
+}
+
+TEST(AudioVoice, EveryChannelLayoutPlaysAsTheFrameByFrameDefinitionAcrossWrapsAndEnds) {
+    struct Case {
+        int clipChannels;
+        int outputChannels;
+        float pitch;
+        bool loop;
+        int64_t startFrame;
+    };
+    // The last case creeps over the wrap in steps of a hundredth of a frame.
+    const Case cases[] = {
+        {1, 2, 0.37f, true, 0}, {2, 2, 1.7f, true, 0},  {2, 1, 1.0f, true, 0},
+        {3, 2, 0.9f, true, 0},  {1, 1, 2.3f, false, 0}, {1, 2, 0.01f, true, 990},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.clipChannels << " into " << c.outputChannels << " at pitch "
+                                          << c.pitch << (c.loop ? ", looping" : ""));
+        // 44.1 kHz frames that differ in every channel; 997 frames wrap several times in 6 output frames.
+        const auto clip =
+            AudioClip::FromGenerator("Clip", 997, c.clipChannels, 44100, [](int64_t frame, int channel) {
+                return std::sin(0.05f * static_cast<float>(frame) + static_cast<float>(channel)) * 0.5f;
+            });
+        HeadlessAudio audio({48000, c.outputChannels});
+        AudioVoice voice;
+        voice.SetClip(clip);
+        voice.SetLoop(c.loop);
+        voice.SetPitch(c.pitch);
+        voice.SetVolume(0.75f);
+        voice.SetTimeSamples(c.startFrame);
+        voice.SetOutputAudioMixerGroup(audio.system.mixer().FindGroup(AudioMixer::kEffectsGroup));
+        ASSERT_TRUE(audio.system.mixer().SetFloat("se_volume", -6.0f));
+        audio.system.Attach(voice);
+        voice.Play();
+        const std::vector<float> output = audio.Run(6);
+        const double step = static_cast<double>(c.pitch) * 44100.0 / 48000.0;
+        const std::vector<float> expected =
+            PlayedFrameByFrame(*clip, c.loop, c.startFrame, step, c.outputChannels, 6 * 800, 0.75f,
+                               std::pow(10.0f, -6.0f / 20.0f));
+        ASSERT_EQ(output.size(), expected.size());
+        EXPECT_EQ(FirstMismatch(output, [&](int64_t n) { return expected[static_cast<size_t>(n)]; }),
+                  std::nullopt);
+    }
+}
+
+TEST(AudioVoice, AClipWithoutDataPlaysSilenceForItsLengthAndWraps) {
+    HeadlessAudio audio;
+    AudioVoice looping;
+    AudioVoice oneShot;
+    looping.SetClip(AudioClip::Silent("Loop", 1000, 1, 48000));
+    looping.SetLoop(true);
+    oneShot.SetClip(AudioClip::Silent("Shot", 2000, 2, 48000));
+    audio.system.Attach(looping);
+    audio.system.Attach(oneShot);
+    looping.Play();
+    oneShot.Play();
+    EXPECT_EQ(audio.Run(2), std::vector<float>(1600, 0.0f));
+    EXPECT_EQ(looping.timeSamples(), 600);
+    EXPECT_TRUE(oneShot.isPlaying());
+    audio.Run(1);
+    EXPECT_FALSE(oneShot.isPlaying());
+}
+
 }  // namespace
 }  // namespace engine

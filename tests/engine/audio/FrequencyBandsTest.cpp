@@ -7,6 +7,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioVoice.h"
@@ -79,6 +80,27 @@ TEST(Spectrum, AVoicePlayingAToneReportsItsPeakInTheBandOfItsFrequency) {
         EXPECT_GT(bands[static_cast<size_t>(peak)], 0.4f * 0.88f);
         EXPECT_LE(bands[static_cast<size_t>(peak)], 0.4f * 1.001f);
         EXPECT_LT(bands[static_cast<size_t>(peak) + 8], 1e-4f);
+    }
+}
+
+TEST(Spectrum, EachOutputChannelReportsItsOwnTone) {
+    testing::HeadlessAudio audio({48000, 2});
+    AudioVoice voice;
+    voice.SetClip(AudioClip::FromGenerator("Stereo", 48000, 2, 48000, [](int64_t frame, int channel) {
+        const double hertz = channel == 0 ? 1500.0 : 6000.0;
+        return 0.5f * static_cast<float>(
+                          std::sin(2.0 * std::numbers::pi * hertz * static_cast<double>(frame) / 48000));
+    }));
+    voice.SetLoop(true);
+    audio.system.Attach(voice);
+    voice.Play();
+    audio.Run(10);
+    // 23.4375 Hz per band: 1500 Hz is band 64, 6000 Hz band 256.
+    for (const auto& [channel, band] : {std::pair{0, 64}, std::pair{1, 256}}) {
+        SCOPED_TRACE(channel);
+        std::vector<float> bands(kSpectrumBands);
+        ASSERT_TRUE(voice.GetSpectrumData(bands, channel));
+        EXPECT_EQ(std::max_element(bands.begin(), bands.end()) - bands.begin(), band);
     }
 }
 

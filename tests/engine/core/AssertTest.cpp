@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 namespace {
@@ -18,17 +19,12 @@ public:
     AssertionFailure seen;
 };
 
-class AssertTest : public ::testing::Test {
-protected:
-    ~AssertTest() override { SetAssertionHandler({}); }
-};
-
 int CheckedHalf(int value) {
     SELKA_ASSERT(value % 2 == 0, "only even values halve");
     return value / 2;
 }
 
-TEST_F(AssertTest, HoldingConditionPassesAndFailingOneReachesTheHandlerWithItsPlace) {
+TEST(AssertTest, HoldingConditionPassesAndFailingOneReachesTheHandlerWithItsPlace) {
     SetAssertionHandler([](const AssertionFailure& failure) { throw ThrownAssertion(failure); });
     EXPECT_EQ(CheckedHalf(8), 4);
     try {
@@ -42,24 +38,39 @@ TEST_F(AssertTest, HoldingConditionPassesAndFailingOneReachesTheHandlerWithItsPl
     }
 }
 
-// The sink repeats the log on standard error, which the death test reads, whatever the console shows.
-TEST_F(AssertTest, DefaultHandlerLogsAndAborts) {
+// The sink repeats the log on standard error, which a death test reads, whatever the console shows.
+void EchoErrorsToStandardError() {
+    Log::AddSink(LogLevel::Error,
+                 [](const LogLine& line) { std::fprintf(stderr, "%s\n", line.text.c_str()); });
+}
+
+TEST(AssertTest, DefaultHandlerLogsAndAborts) {
     EXPECT_DEATH(
         {
-            Log::AddSink(LogLevel::Error,
-                         [](const LogLine& line) { std::fprintf(stderr, "%s\n", line.text.c_str()); });
+            EchoErrorsToStandardError();
             CheckedHalf(3);
         },
         "assertion failed: only even values halve \\(value % 2 == 0\\)");
 }
 
-TEST_F(AssertTest, HandlerThatReturnsStillAborts) {
+TEST(AssertTest, HandlerThatReturnsStillAborts) {
     EXPECT_DEATH(
         {
             SetAssertionHandler([](const AssertionFailure&) {});
             CheckedHalf(5);
         },
         "");
+}
+
+TEST(AssertTest, AProcessResetPutsTheDefaultHandlerBack) {
+    SetAssertionHandler([](const AssertionFailure& failure) { throw ThrownAssertion(failure); });
+    ProcessState::ResetAll();
+    EXPECT_DEATH(
+        {
+            EchoErrorsToStandardError();
+            CheckedHalf(7);
+        },
+        "assertion failed: only even values halve");
 }
 
 }  // namespace

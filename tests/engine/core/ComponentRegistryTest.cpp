@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -118,6 +119,20 @@ TEST_F(ComponentRegistryTest, ValuesOfTheWrongTypeOrOutOfRangeAreRefusedWithThei
             EXPECT_EQ(stats->mode, Mode::Slow);
         }
     }
+}
+
+// Component types are the program's: a new runtime keeps them, a reset of the whole process drops them.
+TEST(ComponentRegistryLifetime, TypesOutliveARuntimeAndGoWithAProcessReset) {
+    {
+        Runtime first;
+        ComponentRegistry::Register<RegistryMarker>("RegistryMarker");
+    }
+    {
+        Runtime second;
+        EXPECT_NE(ComponentRegistry::Find("RegistryMarker"), nullptr);
+    }
+    ProcessState::ResetAll();
+    EXPECT_EQ(ComponentRegistry::Find("RegistryMarker"), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/Runtime.h"
 #include "tests/engine/core/AllocationCounter.h"
+#include "tests/support/NoLogReaders.h"
 
 namespace engine {
 namespace {
@@ -82,6 +83,21 @@ TEST(FrameLoopAllocation, TearingASceneDownAllocatesNothingPerRoutine) {
     Runtime runtime;
     AllocationsToTearDown(runtime, 400);  // leaves the world's lists grown to this size
     EXPECT_EQ(AllocationsToTearDown(runtime, 100), AllocationsToTearDown(runtime, 400));
+}
+
+// A game may send a message nobody takes, or start a routine on a hidden object, every frame: with no
+// reader for the warning, its text is never built.
+TEST(FrameLoopAllocation, AWarningNobodyReadsIsNeverFormatted) {
+    Runtime runtime;
+    GameObject* object = GameObject::Create("Hidden");
+    Busy* busy = object->AddComponent<Busy>();
+    object->SetActive(false);
+    Routine routine = Forever();
+    testsupport::NoLogReaders noReaders;
+    AllocationCounter allocations;
+    object->SendMessage("NobodyTakesThisMessage");
+    busy->StartCoroutine(std::move(routine));
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 }  // namespace

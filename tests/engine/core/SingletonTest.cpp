@@ -21,7 +21,6 @@ protected:
     SingletonTest() {
         SetAssertionHandler([](const AssertionFailure& failure) { throw std::logic_error(failure.message); });
     }
-    ~SingletonTest() override { SetAssertionHandler({}); }
     Runtime runtime;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/io/BoundedJson.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/io/Crypto.h"

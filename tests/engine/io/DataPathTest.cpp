@@ -31,7 +31,6 @@ TEST(DataPath, PrecedenceIsSetterThenVariableThenXdgThenHome) {
         DataPath::SetFolder(test.setter);
         EXPECT_EQ(DataPath::Folder(), std::filesystem::path(test.expected)) << test.expected;
     }
-    DataPath::SetFolder({});
 }
 
 TEST(DataPath, FolderIsCreatedOnDemand) {

@@ -74,7 +74,6 @@ TEST(Reachability, OverrideAnswersUntilCleared) {
     EXPECT_FALSE(Reachability::IsNetworkReachable());
     Reachability::SetOverride(true);
     EXPECT_TRUE(Reachability::IsNetworkReachable());
-    Reachability::SetOverride(std::nullopt);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Crypto.h"
+#include "tests/engine/core/ListeningWindow.h"
 #include "tests/engine/io/TempDataFolder.h"
 
 namespace engine {
@@ -138,6 +140,31 @@ TEST_F(SaveFileTest, ListenersSeeEachCommittedSaveOnly) {
     SaveFile::RemoveSaveListener(listener);
     ASSERT_TRUE(save.Save("SkillTreeData", 1));
     EXPECT_EQ(seen, (std::vector<std::string>{"OL_Data.es3:ConfigData", "OL_Data.es3:"}));
+}
+
+TEST_F(SaveFileTest, AListenerBoundToAClosedWindowNeverReachesIt) {
+    Runtime runtime;
+    int calls = 0;
+    ListeningWindow* window = ListeningWindow::Open(calls);
+    SaveFile::AddSaveListener(window, &ListeningWindow::OnSaved);
+    ASSERT_TRUE(save.Save("ConfigData", 1));
+    Destroy(&window->gameObject());
+    runtime.Step();
+    ASSERT_TRUE(save.Save("ConfigData", 2));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SaveFileTest, ANewRuntimeStartsWithoutTheListenersOfTheLastOne) {
+    int saves = 0;
+    int failures = 0;
+    SaveFile::AddSaveListener([&saves](const std::string&, const std::string&) { ++saves; });
+    SaveFile::AddSaveFailureListener(
+        [&failures](const std::string&, const std::string&, const std::string&) { ++failures; });
+    Runtime runtime;
+    ASSERT_TRUE(save.Save("ConfigData", 1));
+    EXPECT_FALSE(save.SaveRawText("[1]"));
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(SaveFileTest, FailureListenersSeeEachFailedSaveOnceItIsLogged) {

@@ -580,5 +580,20 @@ TEST(WebRequestTls, SelfSignedServerIsRefusedUntilItsAuthorityIsTrusted) {
     EXPECT_EQ(EchoOf(trusted)["method"], "GET");
 }
 
+// The requests of a run end with it: what is still unreported goes with the instance, callback unrun.
+TEST(WebRequest, ANewRuntimeAbortsWhatTheLastRunLeftUnreported) {
+    Recorded recorded;
+    std::shared_ptr<WebRequest> request;
+    {
+        Runtime first;
+        request =
+            WebRequestManager::Instance().Send(WebRequestDef::Get("ftp://127.0.0.1/"), Record(recorded));
+    }
+    Runtime second;
+    WebRequestManager::Instance().Poll();
+    EXPECT_EQ(recorded.calls, 0);
+    EXPECT_EQ(request->result().outcome, WebOutcome::Aborted);
+}
+
 }  // namespace
 }  // namespace engine

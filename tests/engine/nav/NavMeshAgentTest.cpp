@@ -19,7 +19,6 @@ protected:
         grid = std::make_shared<const NavGrid>(built.Value());
         NavGrid::SetCurrent(grid);
     }
-    ~NavMeshAgentTest() override { NavGrid::SetCurrent(nullptr); }
 
     NavMeshAgent* SpawnAgent(Vector2 at) {
         GameObject* object = GameObject::Create("NavObj");

@@ -104,6 +104,18 @@ TEST_F(ApplicationTest, PauseReachesTheRuntimeAndListenersOncePerChange) {
               (std::vector<std::string>{"blur", "pause/runtime paused", "resume/runtime running", "focus"}));
 }
 
+TEST_F(ApplicationTest, ANewRuntimeStartsWithoutTheListenersOfTheLastOne) {
+    int heard = 0;
+    Application::AddFocusListener([&heard](bool) { ++heard; });
+    Application::AddPauseListener([&heard](bool) { ++heard; });
+    Application::SetVersion("2.0.0");
+    Runtime runtime;
+    Application::ReportFocus(false);
+    Application::ReportPause(true);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Application::version(), "2.0.0");  // what the program set before the runtime stays
+}
+
 TEST_F(ApplicationTest, ListenerRemovedDuringAnEventIsNotCalledAfterwards) {
     std::vector<std::string> events;
     int second = 0;

@@ -21,12 +21,7 @@ class HostBridgeTest : public ::testing::Test {
 protected:
     HostBridgeTest() {
         events.clear();
-        HostMessages::Clear();
         HostMessages::AttachTo(runtime);
-    }
-    ~HostBridgeTest() override {
-        HostMessages::Clear();
-        HostBridge::Install(nullptr);
     }
 
     Runtime runtime;

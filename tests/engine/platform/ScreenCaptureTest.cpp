@@ -30,7 +30,6 @@ TEST(ScreenCapture, RendererCapturesAndQualityOutsideTheRangeIsRefused) {
     IoResult<ImageBytes> refused = ScreenCapture::CaptureFrame(ImageFormat::Jpeg, 0);
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.Error(), "screen capture: JPEG quality 0 is outside 1..100");
-    ScreenCapture::SetCapturer(nullptr);
 }
 
 }  // namespace

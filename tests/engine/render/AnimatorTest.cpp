@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Animator.h"
+#include "tests/engine/core/AllocationCounter.h"
+#include "tests/support/NoLogReaders.h"
 
 namespace engine {
 namespace {
@@ -254,6 +256,15 @@ TEST(AnimatorControllerTest, BrokenTransitionsAreLoggedAndLeftOut) {
     EXPECT_EQ(log.Lines().size(), 2u);
     runtime.Step();
     EXPECT_EQ(animator->currentStateName(), "Idle");
+}
+
+// Game code asks for states and parameters every frame; a miss nobody reads costs no string.
+TEST_F(AnimatorTest, AMissNobodyReadsIsNeverFormatted) {
+    testsupport::NoLogReaders noReaders;
+    AllocationCounter allocations;
+    animator->Play("AStateThatIsNotThere");
+    EXPECT_FALSE(animator->GetBool("AParameterThatIsNotThere"));
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 }  // namespace

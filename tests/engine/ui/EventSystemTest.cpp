@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/core/ListeningWindow.h"
 
 namespace engine {
 namespace {
@@ -207,6 +208,22 @@ TEST_F(EventSystemTest, AReleaseAndAPressInOneFrameEndTheFirstTapWithItsClick) {
         input.PointerUp();
         runtime.Step();
     }
+}
+
+TEST_F(EventSystemTest, AClickBoundToAClosedWindowNeverReachesItAndLeavesTheButton) {
+    int calls = 0;
+    ListeningWindow* window = ListeningWindow::Open(calls);
+    Button* button = PlaceWidget<Button>("Ok", canvas->gameObject(), {0, 0}, {100, 100});
+    button->onClick.AddListener(window, &ListeningWindow::OnEvent);
+    Tap({50, 50});
+    ASSERT_EQ(calls, 1);
+
+    Destroy(&window->gameObject());
+    runtime.Step();
+    Tap({50, 50});
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(button->onClick.listenerCount(), 0);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ protected:
         ASSERT_TRUE(ExcelSheetManager::Instance);
         texts = ExcelSheetManager::Instance.get();
     }
-    void TearDown() override { FlavorWindow::TipsList.clear(); }
 
     // Every text of ids first..last in every language, as the lookups give them.
     template <class Lookup>

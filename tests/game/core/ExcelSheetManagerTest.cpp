@@ -72,9 +72,7 @@ protected:
         texts->achievesheet =
             FixtureSheet<AchieveSheetParam>(70, AchieveSheetParam::kTitle, AchieveSheetParam::kMain);
         SetLanguage(kEnglish);
-        FlavorWindow::TipsList.clear();
     }
-    void TearDown() override { FlavorWindow::TipsList.clear(); }
 
     static void SetLanguage(int language) { ConfigHolder::Instance->SetLanguageID = language; }
     static SkillTreeStatus& Trees() { return *SkillTreeStatus::Instance; }

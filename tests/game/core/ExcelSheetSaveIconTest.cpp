@@ -1,4 +1,4 @@
-// The save icon's label names the kind of save in the current language once the text service exists.
+// The save icon's label names the kind of save in the current language.
 #include <gtest/gtest.h>
 
 #include "game/core/ConfigHolder.h"
@@ -36,17 +36,6 @@ TEST_F(ExcelSheetSaveIconTest, TheLabelIsTheKindsTextInTheCurrentLanguage) {
     DataSaveRoot::Instance->SaveIconPop(Mode::None);
     DataSaveRoot::Instance->SaveIconPop(static_cast<Mode>(42));
     EXPECT_EQ(Label(), Text(139));
-    EXPECT_TRUE(DataSaveRoot::Instance->SaveIcon->activeSelf());
-}
-
-TEST_F(ExcelSheetSaveIconTest, WithoutTheTextServiceTheLabelStaysAsItWas) {
-    Boot();
-    DataSaveRoot::Instance->SaveIconText->SetText("earlier");
-    engine::Destroy(&ExcelSheetManager::Instance->gameObject());
-    runtime->Step();
-    ASSERT_FALSE(ExcelSheetManager::Instance);
-    DataSaveRoot::Instance->SaveIconPop(DataSaveRoot::SaveMode::Config);
-    EXPECT_EQ(Label(), "earlier");
     EXPECT_TRUE(DataSaveRoot::Instance->SaveIcon->activeSelf());
 }
 

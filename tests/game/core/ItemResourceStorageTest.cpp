@@ -1,12 +1,14 @@
-// The gun and chip templates of the catalogue: every placeholder entry's stats as the content
-// generator writes them, and the catalogue's own rules over what an entry says.
+// The catalogue's templates: every placeholder template file loads with the stats the content
+// generator gives it, and the catalogue's own rules over what an entry's template says.
 #include "game/core/ItemResourceStorage.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/ComponentTypes.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
 
@@ -18,20 +20,15 @@ using ShotType = GunsStatus::ShotType;
 
 class ItemResourceStorageTest : public ::testing::Test {
 protected:
-    ItemResourceStorageTest() : previousRoot(engine::Resources::ContentRoot()) {
-        engine::Resources::Clear();
+    ItemResourceStorageTest() {
         engine::Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "content");
-    }
-    ~ItemResourceStorageTest() override {
-        engine::Resources::SetContentRoot(previousRoot);
-        engine::Resources::Clear();
+        RegisterComponentTypes();
     }
 
     const ItemResourceStorage& Catalogue() {
         return *engine::GameObject::Create("ItemResourceStorage")->AddComponent<ItemResourceStorage>();
     }
 
-    std::filesystem::path previousRoot;
     engine::Runtime runtime;
 };
 
@@ -56,6 +53,23 @@ void ExpectPlaceholderStats(const GunsStatus& gun, int index, GunType type, Shot
     EXPECT_EQ(gun.BulletElement, element);
 }
 
+// Every template the placeholder catalogue names loads from its file, without a single refusal.
+TEST_F(ItemResourceStorageTest, EveryCatalogueTemplateFileLoads) {
+    engine::LogCapture log(engine::LogLevel::Warning);
+    const ItemResourceStorage& catalogue = Catalogue();
+    EXPECT_TRUE(log.Texts().empty()) << log.Texts().front();
+    const std::pair<const std::vector<engine::Template>*, size_t> lists[] = {
+        {&catalogue.ObjList_RedGun, 38}, {&catalogue.ObjList_BlueGun, 38}, {&catalogue.ObjList_ZorizaTip, 69},
+        {&catalogue.ObjList_MapObj, 15}, {&catalogue.ObjList_Enemy_S, 31}, {&catalogue.ObjList_Enemy_L, 17},
+    };
+    for (const auto& [list, size] : lists) {
+        EXPECT_EQ(list->size(), size);
+    }
+    EXPECT_EQ(catalogue.ObjList_RedGun[0].name, "PlaceholderRedGun_00");
+    EXPECT_EQ(catalogue.ObjList_Enemy_L[16].name, "PlaceholderEnemyL_16");
+    EXPECT_EQ(engine::Instantiate(catalogue.ObjList_MapObj[14])->name(), "PlaceholderMapObject_14");
+}
+
 TEST_F(ItemResourceStorageTest, EveryPlaceholderGunAndChipKeepsItsStats) {
     const ItemResourceStorage& catalogue = Catalogue();
     ASSERT_EQ(catalogue.ObjList_RedGun.size(), 38u);
@@ -77,46 +91,102 @@ TEST_F(ItemResourceStorageTest, EveryPlaceholderGunAndChipKeepsItsStats) {
                                index % 5 == 0 ? ShotType::Passive : ShotType::Allways, index % 2);
         EXPECT_EQ(chip->GetComponent<GreenGun>()->MaxShotCount, 1 + index % 3);
     }
-    // One gun written out in full, as a check on the patterns above.
-    const GunsStatus& red3 = *engine::Instantiate(catalogue.ObjList_RedGun[3])->GetComponent<GunsStatus>();
-    EXPECT_EQ(red3.Attack, 11);
-    EXPECT_EQ(red3.BombAttack, 14);
-    EXPECT_EQ(red3.BurstShotCount, 1);
-    EXPECT_FLOAT_EQ(red3.UseElementPoint, 2.5f);
-    EXPECT_FLOAT_EQ(red3.ShotRecast, 0.4f);
 }
 
-// The id is the index and the type the list's; a value the field refuses keeps its default and says so.
-TEST_F(ItemResourceStorageTest, EntriesCannotMoveTheirIdOrTypeAndBadValuesKeepTheDefault) {
-    nlohmann::json red = nlohmann::json::array({
-        {{"GunsStatus", {{"GunID", 9}, {"guntype", 1}, {"shottype", 6}, {"Attack", 4}}}},
-        {{"GunsStatus", {{"shottype", 7}, {"Attack", "12"}, {"CriticalPer", 2}}}},
-    });
-    nlohmann::json chips = nlohmann::json::array({{{"GreenGun", {{"MaxShotCount", 2.5}}}}});
-    nlohmann::json file = {{"ObjList_RedGun", red}, {"ObjList_ZorizaTip", chips}};
+// A few ids worked out by hand from the generator's formulas, as a check on the patterns above; the
+// last gun and a passive chip of the odd element sit on the lines the files' overrides draw.
+TEST_F(ItemResourceStorageTest, HandPickedIdsHaveTheirWorkedOutStats) {
+    const ItemResourceStorage& catalogue = Catalogue();
+    struct Case {
+        const engine::Template& source;
+        int attack, bombAttack, burstShotCount;
+        float useElementPoint, shotRecast;
+        ShotType shot;
+        int element;
+    };
+    const Case cases[] = {
+        {catalogue.ObjList_RedGun[3], 11, 14, 1, 2.5f, 0.4f, ShotType::Snipe, 0},
+        {catalogue.ObjList_BlueGun[37], 29, 6, 2, 1.5f, 0.35f, ShotType::Allways, 1},
+        {catalogue.ObjList_ZorizaTip[5], 25, 10, 3, 1.5f, 0.25f, ShotType::Passive, 1},
+        {catalogue.ObjList_ZorizaTip[68], 26, 9, 3, 1.0f, 0.4f, ShotType::Allways, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.source.name);
+        const GunsStatus& gun = *engine::Instantiate(test.source)->GetComponent<GunsStatus>();
+        EXPECT_EQ(gun.Attack, test.attack);
+        EXPECT_EQ(gun.BombAttack, test.bombAttack);
+        EXPECT_EQ(gun.BurstShotCount, test.burstShotCount);
+        EXPECT_FLOAT_EQ(gun.UseElementPoint, test.useElementPoint);
+        EXPECT_FLOAT_EQ(gun.ShotRecast, test.shotRecast);
+        EXPECT_EQ(gun.shottype, test.shot);
+        EXPECT_EQ(gun.BulletElement, test.element);
+        EXPECT_FLOAT_EQ(gun.CriticalDamage, 50.0f);
+    }
+    EXPECT_EQ(engine::Instantiate(catalogue.ObjList_ZorizaTip[5])->GetComponent<GreenGun>()->MaxShotCount, 3);
+    EXPECT_EQ(engine::Instantiate(catalogue.ObjList_ZorizaTip[68])->GetComponent<GreenGun>()->MaxShotCount,
+              3);
+}
+
+// The id is the index and the type the list's, whatever the template says; an entry without a
+// usable template keeps its place and still carries the stats every caller reads.
+TEST_F(ItemResourceStorageTest, EntriesCannotMoveTheirIdOrTypeAndBadEntriesKeepTheirPlace) {
+    engine::Resources::RegisterTemplate("Test/ClaimsBlueNine",
+                                        {"ClaimsBlueNine", [](engine::GameObject& root) {
+                                             auto* gun = root.AddComponent<GunsStatus>();
+                                             gun->GunID = 9;
+                                             gun->guntype = GunType::Blue;
+                                             gun->Attack = 4;
+                                         }});
+    engine::Resources::RegisterTemplate("Test/Bare", {"Bare", {}});
+    nlohmann::json file = {{"ObjList_RedGun", {"Test/ClaimsBlueNine", 7, "Test/NoSuchTemplate"}},
+                           {"ObjList_ZorizaTip", {"Test/Bare"}}};
     engine::Resources::Register<engine::TextAsset>(
         ItemResourceStorage::kContentPath,
         std::make_shared<const engine::TextAsset>(engine::TextAsset{"ItemResourceStorage", file.dump()}));
     engine::LogCapture log(engine::LogLevel::Warning);
     const ItemResourceStorage& catalogue = Catalogue();
-    ASSERT_EQ(catalogue.ObjList_RedGun.size(), 2u);
-    const GunsStatus& first = *engine::Instantiate(catalogue.ObjList_RedGun[0])->GetComponent<GunsStatus>();
-    EXPECT_EQ(first.GunID, 0);
-    EXPECT_EQ(first.guntype, GunType::Red);
-    EXPECT_EQ(first.shottype, ShotType::ElementExplosion);
-    EXPECT_EQ(first.Attack, 4);
-    const GunsStatus& second = *engine::Instantiate(catalogue.ObjList_RedGun[1])->GetComponent<GunsStatus>();
-    EXPECT_EQ(second.GunID, 1);
-    EXPECT_EQ(second.shottype, ShotType::None);
-    EXPECT_EQ(second.Attack, 0);
-    EXPECT_FLOAT_EQ(second.CriticalPer, 2.0f);
-    EXPECT_EQ(engine::Instantiate(catalogue.ObjList_ZorizaTip[0])->GetComponent<GreenGun>()->MaxShotCount, 1);
+    ASSERT_EQ(catalogue.ObjList_RedGun.size(), 3u);
+    const GunsStatus& claimed = *engine::Instantiate(catalogue.ObjList_RedGun[0])->GetComponent<GunsStatus>();
+    EXPECT_EQ(claimed.GunID, 0);
+    EXPECT_EQ(claimed.guntype, GunType::Red);
+    EXPECT_EQ(claimed.Attack, 4);
+    EXPECT_EQ(claimed.gameObject().GetComponents<GunsStatus>().size(), 1u);
+    for (size_t index : {1u, 2u}) {
+        engine::GameObject* gun = engine::Instantiate(catalogue.ObjList_RedGun[index]);
+        EXPECT_EQ(gun->name(), "ObjList_RedGun_" + std::to_string(index));
+        ASSERT_NE(gun->GetComponent<GunsStatus>(), nullptr);
+        EXPECT_EQ(gun->GetComponent<GunsStatus>()->GunID, static_cast<int>(index));
+        EXPECT_EQ(gun->GetComponent<GunsStatus>()->Attack, 0);
+    }
+    engine::GameObject* chip = engine::Instantiate(catalogue.ObjList_ZorizaTip[0]);
+    EXPECT_EQ(chip->name(), "Bare");
+    EXPECT_EQ(chip->GetComponent<GunsStatus>()->guntype, GunType::Green);
+    EXPECT_EQ(chip->GetComponent<GreenGun>()->MaxShotCount, 1);
+    EXPECT_TRUE(log.Contains("ItemResourceStorage: ObjList_RedGun entry 1 skipped: not a template path"));
     EXPECT_TRUE(
-        log.Contains("ItemResourceStorage: stored field shottype has the wrong type; the default is kept"));
-    EXPECT_TRUE(
-        log.Contains("ItemResourceStorage: stored field Attack has the wrong type; the default is kept"));
+        log.Contains("ItemResourceStorage: ObjList_RedGun entry 2 skipped: no template Test/NoSuchTemplate"));
+}
+
+// A template file with a stat its field refuses is refused whole, so its entry falls back to the
+// gun's defaults rather than to a half-read gun.
+TEST_F(ItemResourceStorageTest, ATemplateFileWithABadStatIsRefusedWhole) {
+    engine::Resources::Register<engine::TextAsset>(
+        "Test/BadStat", std::make_shared<const engine::TextAsset>(
+                            engine::TextAsset{"BadStat", R"({"components": [{"type": "GunsStatus",
+                                            "fields": {"Attack": 12, "shottype": 7}}]})"}));
+    nlohmann::json file = {{"ObjList_BlueGun", {"Test/BadStat"}}};
+    engine::Resources::Register<engine::TextAsset>(
+        ItemResourceStorage::kContentPath,
+        std::make_shared<const engine::TextAsset>(engine::TextAsset{"ItemResourceStorage", file.dump()}));
+    engine::LogCapture log(engine::LogLevel::Warning);
+    const GunsStatus& gun =
+        *engine::Instantiate(Catalogue().ObjList_BlueGun.at(0))->GetComponent<GunsStatus>();
+    EXPECT_EQ(gun.Attack, 0);
+    EXPECT_EQ(gun.guntype, GunType::Blue);
     EXPECT_TRUE(log.Contains(
-        "ItemResourceStorage: stored field MaxShotCount has the wrong type; the default is kept"));
+        "Test/BadStat.json: components[0].fields.shottype: GunsStatus.shottype does not take 7"));
+    EXPECT_TRUE(
+        log.Contains("ItemResourceStorage: ObjList_BlueGun entry 0 skipped: no template Test/BadStat"));
 }
 
 }  // namespace

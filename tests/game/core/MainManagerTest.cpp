@@ -98,12 +98,6 @@ TEST_F(MainManagerTest, AddersCapGainsAndNeverGoBelowZero) {
     EXPECT_EQ(Stored("TokenStatusData")["BossRush_Token"], 18);
 }
 
-TEST_F(MainManagerTest, AddersWithoutTheCurrenciesDoNothing) {
-    MainManager::Scrap_Pure_Add(10);
-    MainManager::Core_Unstable_Add(10);
-    EXPECT_FALSE(engine::SaveFile().HasKey("TokenStatusData"));
-}
-
 TEST(MainManagerCostTest, BossRushCostFollowsTheRarityTier) {
     struct Case {
         int type;
@@ -150,7 +144,7 @@ TEST_F(MainManagerTest, DayBonusCycleIsScrapThenTwiceTheNextGachaPrice) {
     UnlockManager& unlocks = *UnlockManager::Instance;
     MainManager::SetDayBonusItemCount();
     using Item = MainManager::DayBonusItem;
-    EXPECT_EQ(MainManager::DayBonusItemList, (std::vector<Item>{{0, 50}, {1, 100}, {1, 100}}));
+    EXPECT_EQ(MainManager::DayBonusItemList(), (std::vector<Item>{{0, 50}, {1, 100}, {1, 100}}));
 
     for (int flag : {0, 7, 49}) {
         unlocks.StoryFragList[static_cast<size_t>(flag)] = 1;
@@ -158,7 +152,15 @@ TEST_F(MainManagerTest, DayBonusCycleIsScrapThenTwiceTheNextGachaPrice) {
     unlocks.StoryFragList[8] = 2;  // only set flags count
     unlocks.UnlockGachaCount = 4;
     MainManager::SetDayBonusItemCount();
-    EXPECT_EQ(MainManager::DayBonusItemList, (std::vector<Item>{{0, 65}, {1, 120}, {1, 120}}));
+    EXPECT_EQ(MainManager::DayBonusItemList(), (std::vector<Item>{{0, 65}, {1, 120}, {1, 120}}));
+}
+
+TEST_F(MainManagerTest, EachNewRuntimeStartsWithoutADayBonusCycle) {
+    Boot();
+    MainManager::SetDayBonusItemCount();
+    ASSERT_EQ(MainManager::DayBonusItemList().size(), 3u);
+    Restart();
+    EXPECT_TRUE(MainManager::DayBonusItemList().empty());
 }
 
 TEST_F(MainManagerTest, ExtraContentsAreNamedFromInterfaceTexts) {

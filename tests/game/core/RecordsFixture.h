@@ -50,11 +50,7 @@ protected:
         engine::CredentialStore::SetPlatform(&credentials);
         SetDeviceLanguage(engine::SystemLanguage::English);
     }
-    ~RecordsFixture() override {
-        runtime.reset();
-        engine::CredentialStore::SetPlatform(nullptr);
-        engine::Application::SetSystemLanguageOverride(std::nullopt);
-    }
+    ~RecordsFixture() override { runtime.reset(); }
 
     static void SetDeviceLanguage(engine::SystemLanguage language) {
         engine::Application::SetSystemLanguageOverride(language);

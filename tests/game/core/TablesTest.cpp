@@ -239,6 +239,8 @@ TEST_F(GameRulesWithRecordsTest, CatalogueTemplatesCarryTheirIdsAndStats) {
 }
 
 TEST_F(GameRulesWithRecordsTest, AMissingCatalogueLeavesEveryListEmptyAndNothingIndexedPastIt) {
+    // A content folder with the boot's own trees and nothing else.
+    std::filesystem::copy(std::filesystem::path(SELKA_SOURCE_DIR) / "content/Boot", data.Path() / "Boot");
     engine::Resources::SetContentRoot(data.Path());
     engine::LogCapture log(engine::LogLevel::Error);
     Boot();

@@ -1,0 +1,90 @@
+// Applying the options outside the record: the mixer's music and effect levels and the camera's bloom,
+// at start, when a scene's late loader starts and whenever the options are saved.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/ConfigHolder.h"
+#include "game/core/ConfigHolder_LateLoader.h"
+#include "game/flow/MainScene_Camera.h"
+#include "tests/game/core/RecordsFixture.h"
+
+namespace game {
+namespace {
+
+class ConfigHolderApplyTest : public RecordsFixture {
+protected:
+    float Level(std::string_view exposed) {
+        float decibels = 0.0f;
+        EXPECT_TRUE(audio.mixer().GetFloat(exposed, decibels)) << exposed;
+        return decibels;
+    }
+    float MusicLevel() { return Level(engine::AudioMixer::kMusicVolume); }
+    float EffectsLevel() { return Level(engine::AudioMixer::kEffectsVolume); }
+
+    // A scene camera tagged main, with the long-lived camera component on an object of its own, so that
+    // the options have to find the bloom switch themselves.
+    engine::Camera* BuildSceneCamera() {
+        engine::GameObject* sceneCamera = engine::GameObject::Create("Main Camera");
+        sceneCamera->SetTag("MainCamera");
+        auto* lens = sceneCamera->AddComponent<engine::Camera>();
+        engine::GameObject::Create("CameraRig")->AddComponent<MainScene_Camera>();
+        return lens;
+    }
+
+    engine::AudioSystem audio;
+};
+
+TEST_F(ConfigHolderApplyTest, VolumesBecomeHalfADecibelPerStepFromMinusThirtyAndZeroIsSilence) {
+    Boot();
+    ConfigHolder& options = *ConfigHolder::Instance;
+    struct Case {
+        float music;
+        float musicDecibels;
+        float effects;
+        float effectsDecibels;
+    };
+    for (Case c : {Case{0.0f, -80.0f, 100.0f, 20.0f}, Case{1.0f, -29.5f, 80.0f, 10.0f},
+                   Case{80.0f, 10.0f, 1.0f, -29.5f}, Case{100.0f, 20.0f, 0.0f, -80.0f}}) {
+        SCOPED_TRACE(testing::Message() << "music " << c.music << ", effects " << c.effects);
+        options.BGM_volume = c.music;
+        options.SE_volume = c.effects;
+        options.ConfigLoad();
+        EXPECT_EQ(MusicLevel(), c.musicDecibels);
+        EXPECT_EQ(EffectsLevel(), c.effectsDecibels);
+    }
+}
+
+TEST_F(ConfigHolderApplyTest, TheStoredOptionsReachTheMixerAtStart) {
+    Store("ConfigData", {{"BGM_volume", 0}, {"SE_volume", 1}});
+    Boot();
+    EXPECT_EQ(MusicLevel(), -80.0f);
+    EXPECT_EQ(EffectsLevel(), -29.5f);
+}
+
+TEST_F(ConfigHolderApplyTest, SavingTheOptionsAppliesThem) {
+    Boot();
+    ConfigHolder::Instance->BGM_volume = 100.0f;
+    ASSERT_TRUE(ConfigHolder::Instance->ConfigData_Save());
+    EXPECT_EQ(MusicLevel(), 20.0f);
+}
+
+TEST_F(ConfigHolderApplyTest, TheBloomSwitchFollowsTheOptionOnTheSceneCamera) {
+    Store("ConfigData", {{"BloomEnabled", true}});
+    Boot();
+    engine::Camera* lens = BuildSceneCamera();
+    ASSERT_FALSE(lens->bloomEnabled);
+    engine::GameObject::Create("LateLoader")->AddComponent<ConfigHolder_LateLoader>();
+    runtime->Step();
+    EXPECT_TRUE(lens->bloomEnabled);
+    EXPECT_EQ(MainScene_Camera::Instance->bloom.get(), lens) << "kept for later applications";
+
+    ConfigHolder::Instance->BloomEnabled = false;
+    ConfigHolder::Instance->ConfigData_Save();
+    EXPECT_FALSE(lens->bloomEnabled);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,42 @@
+// The effect layer and the main camera as the scenes carry them, for the tests and the benchmark:
+// two fade patterns (all off), the loading mark with a transparent image and the flash image (off).
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/flow/MainScene_Camera.h"
+#include "game/flow/ScreenEffectManager.h"
+
+namespace game::testing {
+
+inline ScreenEffectManager& BuildScreenEffectLayer() {
+    engine::GameObject* layer = engine::GameObject::Create("ScreenEffect");
+    auto* effects = layer->AddComponent<ScreenEffectManager>();
+    for (const char* name : {"Fade_0", "Fade_1"}) {
+        engine::GameObject* fade = engine::GameObject::Create(name, layer);
+        fade->SetActive(false);
+        effects->Fade_Obj.emplace_back(fade);
+    }
+    engine::GameObject* mark = engine::GameObject::Create("LoadMark", layer);
+    effects->LoadMarkRect = &engine::RectTransform::Of(*mark);
+    effects->LoadMarkImage = mark->AddComponent<engine::Image>();
+    effects->LoadMarkImage->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    effects->FlashImage = engine::GameObject::Create("Flash", layer)->AddComponent<engine::Image>();
+    effects->FlashImage->SetEnabled(false);
+    return *effects;
+}
+
+// Tagged main, at rest at the origin's depth.
+inline MainScene_Camera& BuildMainCamera() {
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->SetTag(std::string(engine::Camera::kMainCameraTag));
+    object->transform().SetPosition({0.0f, 0.0f, MainScene_Camera::kCameraDepth});
+    object->AddComponent<engine::Camera>();
+    return *object->AddComponent<MainScene_Camera>();
+}
+
+}  // namespace game::testing
