@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
+#include "game/combat/player/TouchInputManager.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
@@ -31,13 +32,32 @@
 #include "game/flow/SoundPool.h"
 #include "game/flow/TitleObjectManager.h"
 #include "game/ui/hub/BG_Setter.h"
+#include "game/ui/hub/BackButtonTarget.h"
 #include "game/ui/hub/DontDestroyObj.h"
+#include "game/ui/hub/FillButton.h"
+#include "game/ui/hub/ImageAnim.h"
+#include "game/ui/hub/ImageRotater.h"
 #include "game/ui/hub/LineConnector.h"
+#include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/MiniPopUp.h"
 #include "game/ui/hub/NavColElaser.h"
 #include "game/ui/hub/ObjectRotater.h"
+#include "game/ui/hub/RectScaleSetter.h"
+#include "game/ui/hub/RerollEffectAnim.h"
+#include "game/ui/hub/RerollEffectObj.h"
 #include "game/ui/hub/ShaderTimeParamSetter.h"
+#include "game/ui/hub/SingletonMap.h"
 #include "game/ui/hub/SpriteAnim.h"
+#include "game/ui/hub/TextAdder.h"
 #include "game/ui/hub/TileAnimation.h"
+#include "game/ui/hub/UI_Anim_DelayController.h"
+#include "game/ui/hub/UI_Anim_ImageAlphaLerp.h"
+#include "game/ui/hub/UI_Anim_ImageSizeLerp.h"
+#include "game/ui/hub/UI_Anim_RandomPopRect.h"
+#include "game/ui/hub/UI_Pool.h"
+#include "game/ui/hub/UI_SendMessenger.h"
+#include "game/ui/hub/UI_VisibleChecker.h"
+#include "game/ui/hub/WindowAnimDisabler.h"
 
 namespace game {
 
@@ -79,6 +99,26 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<TitleObjectManager>("TitleObjectManager");
     engine::ComponentRegistry::Register<BGMPool>("BGMPool");
     engine::ComponentRegistry::Register<engine::AudioSource>("AudioSource");
+    engine::ComponentRegistry::Register<TouchInputManager>("TouchInputManager");
+    engine::ComponentRegistry::Register<FillButton>("FillButton");
+    engine::ComponentRegistry::Register<UI_Pool>("UI_Pool");
+    engine::ComponentRegistry::Register<TextAdder>("TextAdder");
+    engine::ComponentRegistry::Register<ImageAnim>("ImageAnim");
+    engine::ComponentRegistry::Register<UI_Anim_DelayController>("UI_Anim_DelayController");
+    engine::ComponentRegistry::Register<UI_Anim_ImageAlphaLerp>("UI_Anim_ImageAlphaLerp");
+    engine::ComponentRegistry::Register<UI_Anim_ImageSizeLerp>("UI_Anim_ImageSizeLerp");
+    engine::ComponentRegistry::Register<UI_Anim_RandomPopRect>("UI_Anim_RandomPopRect");
+    engine::ComponentRegistry::Register<ImageRotater>("ImageRotater");
+    engine::ComponentRegistry::Register<RectScaleSetter>("RectScaleSetter");
+    engine::ComponentRegistry::Register<RerollEffectObj>("RerollEffectObj");
+    engine::ComponentRegistry::Register<RerollEffectAnim>("RerollEffectAnim");
+    engine::ComponentRegistry::Register<UI_SendMessenger>("UI_SendMessenger");
+    engine::ComponentRegistry::Register<UI_VisibleChecker>("UI_VisibleChecker");
+    engine::ComponentRegistry::Register<SingletonMap>("SingletonMap");
+    engine::ComponentRegistry::Register<MainUI_Root>("MainUI_Root");
+    engine::ComponentRegistry::Register<MiniPopUp>("MiniPopUp");
+    engine::ComponentRegistry::Register<BackButtonTarget>("BackButtonTarget");
+    engine::ComponentRegistry::Register<WindowAnimDisabler>("WindowAnimDisabler");
 }
 
 }  // namespace game

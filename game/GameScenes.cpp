@@ -12,12 +12,16 @@
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ComponentTypes.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/DataSaveRoot.h"
 #include "game/core/ExcelSheetManager.h"
+#include "game/ui/hub/HubWindowTemplates.h"
+#include "game/ui/hub/MainUI_Root.h"
 
 namespace game {
 
@@ -82,14 +86,25 @@ void BuildTextService() {
     engine::GameObject::Create("ExcelSheetManager")->AddComponent<ExcelSheetManager>();
 }
 
+// The interface hub, kept across scene loads, with the event system that takes the UI's input; every
+// window is built under it when first asked for.
+void BuildInterfaceHub() {
+    engine::GameObject* hub = engine::GameObject::Create("MainUI_Root");
+    hub->AddComponent<engine::Canvas>();
+    hub->AddComponent<MainUI_Root>();
+    engine::GameObject::Create("EventSystem", hub)->AddComponent<engine::EventSystem>();
+}
+
 }  // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterComponentTypes();
+    RegisterHubWindowTemplates();
     scenes.Register(kBootScene, [] {
         BuildDataSaveRoot();
         BuildGameManagers();
         BuildTextService();
+        BuildInterfaceHub();
     });
 }
 

@@ -73,14 +73,15 @@ std::string StringField(const json& line, const std::string& name) {
     return value.get<std::string>();
 }
 
-int FrameField(const json& line) {
-    const json& value = Field(line, "frame");
+// A whole number from 1 to INT_MAX: a frame, or a count of frames.
+int CountField(const json& line, const std::string& name) {
+    const json& value = Field(line, name);
     // A double holds every int exactly, so one comparison covers integers, fractions and exponents.
-    const double frame = value.is_number() ? value.get<double>() : 0.0;
-    if (!(frame >= 1.0 && frame <= INT_MAX && std::trunc(frame) == frame)) {
-        throw std::invalid_argument("frame must be a whole number from 1 to " + std::to_string(INT_MAX));
+    const double count = value.is_number() ? value.get<double>() : 0.0;
+    if (!(count >= 1.0 && count <= INT_MAX && std::trunc(count) == count)) {
+        throw std::invalid_argument(name + " must be a whole number from 1 to " + std::to_string(INT_MAX));
     }
-    return static_cast<int>(frame);
+    return static_cast<int>(count);
 }
 
 // Screen pixels with y up, edges included. The driver always runs at the default screen size.
@@ -94,7 +95,7 @@ float CoordinateField(const json& line, const std::string& name, int limit) {
     return static_cast<float>(coordinate);
 }
 
-constexpr std::array<const char*, 3> kEventFields = {"pointer", "key", "press"};
+constexpr std::array<const char*, 4> kEventFields = {"pointer", "key", "press", "hold"};
 
 std::string EventFieldOf(const json& line) {
     std::string found;
@@ -109,7 +110,7 @@ std::string EventFieldOf(const json& line) {
         found = field;
     }
     if (found.empty()) {
-        throw std::invalid_argument("expected one of \"pointer\", \"key\" or \"press\"");
+        throw std::invalid_argument("expected one of \"pointer\", \"key\", \"press\" or \"hold\"");
     }
     return found;
 }
@@ -157,6 +158,11 @@ ButtonPress ParsePress(const json& line) {
     return ButtonPress{StringField(line, "press")};
 }
 
+ButtonHold ParseHold(const json& line) {
+    RefuseUnknownFields(line, {"frame", "hold", "frames"});
+    return ButtonHold{StringField(line, "hold"), CountField(line, "frames")};
+}
+
 ScriptEvent ParseLine(const std::string& text) {
     engine::IoResult<json> parsed = engine::ParseBoundedJson(text);
     if (!parsed) {
@@ -166,13 +172,16 @@ ScriptEvent ParseLine(const std::string& text) {
     if (!line.is_object()) {
         throw std::invalid_argument("a line must be a JSON object");
     }
-    const int frame = FrameField(line);
+    const int frame = CountField(line, "frame");
     const std::string event = EventFieldOf(line);
     if (event == "pointer") {
         return {frame, ParsePointer(line)};
     }
     if (event == "key") {
         return {frame, ParseKey(line)};
+    }
+    if (event == "hold") {
+        return {frame, ParseHold(line)};
     }
     return {frame, ParsePress(line)};
 }

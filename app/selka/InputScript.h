@@ -5,6 +5,8 @@
 //                                                            y up, x from 0 to 1080 and y from 0 to 1920
 //   {"frame": 31, "key": "back"}                             a key pressed for one frame ("back" is Escape)
 //   {"frame": 40, "press": "MainUI_Root/TitleMenu/Start"}    a UI button pressed by its object path
+//   {"frame": 40, "hold": "MainUI_Root/Shop/Buy",            a UI button held down by its object path
+//    "frames": 30}                                           for this many frames, then released
 #pragma once
 
 #include <cstddef>
@@ -30,9 +32,14 @@ struct ButtonPress {
     std::string path;
 };
 
+struct ButtonHold {
+    std::string path;
+    int frames;  // released this many frames after the press
+};
+
 struct ScriptEvent {
     int frame;
-    std::variant<PointerEvent, KeyEvent, ButtonPress> action;
+    std::variant<PointerEvent, KeyEvent, ButtonPress, ButtonHold> action;
 };
 
 struct ScriptParseResult {

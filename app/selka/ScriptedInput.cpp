@@ -1,5 +1,6 @@
-// Pointer and key events go to the engine's input feed; button presses to the UI event system. A key
-// goes down in its frame and up in the next one.
+// Pointer and key events go to the engine's input feed; button presses and holds to the UI event
+// system. A key goes down in its frame and up in the next one; a held button is let go as many frames
+// after its press as the line asks.
 #include "app/selka/ScriptedInput.h"
 
 #include "engine/core/Log.h"
@@ -24,16 +25,39 @@ void Deliver(engine::InputSystem& input, const PointerEvent& event) {
     }
 }
 
-void Deliver(const ButtonPress& press) {
+engine::EventSystem* EventsFor(const std::string& path) {
     engine::EventSystem* events = engine::EventSystem::current();
     if (events == nullptr) {
-        engine::Log::Warning("input script: no event system to press " + press.path);
-        return;
+        engine::Log::Warning("input script: no event system to press " + path);
     }
-    events->PressButton(press.path);
+    return events;
+}
+
+void Deliver(const ButtonPress& press) {
+    if (engine::EventSystem* events = EventsFor(press.path)) {
+        events->PressButton(press.path);
+    }
 }
 
 }  // namespace
+
+void ScriptedInput::ReleaseHeldButton(int frame) {
+    if (!holdReleaseFrame || *holdReleaseFrame > frame) {
+        return;
+    }
+    holdReleaseFrame.reset();
+    if (engine::EventSystem* events = engine::EventSystem::current()) {
+        events->ReleaseButton();
+    }
+}
+
+void ScriptedInput::Hold(const ButtonHold& hold, int frame) {
+    holdReleaseFrame.reset();
+    engine::EventSystem* events = EventsFor(hold.path);
+    if (events != nullptr && events->HoldButton(hold.path)) {
+        holdReleaseFrame = int64_t{frame} + hold.frames;
+    }
+}
 
 void ScriptedInput::ApplyFrame(int frame) {
     engine::InputSystem* input = engine::InputSystem::Current();
@@ -41,6 +65,7 @@ void ScriptedInput::ApplyFrame(int frame) {
         input->KeyUp(key);
     }
     keysToRelease.clear();
+    ReleaseHeldButton(frame);
     while (next < events.size() && events[next].frame <= frame) {
         const ScriptEvent& event = events[next++];
         if (const auto* pointer = std::get_if<PointerEvent>(&event.action)) {
@@ -48,7 +73,10 @@ void ScriptedInput::ApplyFrame(int frame) {
         } else if (const auto* key = std::get_if<KeyEvent>(&event.action)) {
             input->KeyDown(key->key);
             keysToRelease.push_back(key->key);
+        } else if (const auto* hold = std::get_if<ButtonHold>(&event.action)) {
+            Hold(*hold, frame);
         } else {
+            holdReleaseFrame.reset();
             Deliver(std::get<ButtonPress>(event.action));
         }
     }

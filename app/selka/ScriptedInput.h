@@ -2,6 +2,8 @@
 // must exist.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,13 @@ public:
     void ApplyFrame(int frame);
 
 private:
+    void ReleaseHeldButton(int frame);
+    void Hold(const ButtonHold& hold, int frame);
+
     std::vector<ScriptEvent> events;
+    // The one button held by a "hold" line, released in this frame; a later press or hold takes its
+    // place, since the event system holds one press at a time.
+    std::optional<int64_t> holdReleaseFrame;
     size_t next = 0;
     std::vector<std::string> keysToRelease;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SaveFile.h"
+#include "game/ui/hub/WindowPresence.h"
 
 namespace selka {
 
@@ -30,11 +31,18 @@ Trace::Trace(std::ostream& output, engine::LogLevel logLevel) : out(output) {
         engine::Runtime::Current().scenes().AddSceneChangedListener([this](const std::string& name) {
             Write(json{{"frame", engine::Time::frameCount()}, {"type", "scene"}, {"name", name}});
         });
+    windowListener = game::WindowPresence::Changed.AddListener([this](const std::string& name, bool shown) {
+        Write(json{{"frame", engine::Time::frameCount()},
+                   {"type", "window"},
+                   {"name", name},
+                   {"event", shown ? "open" : "close"}});
+    });
 }
 
 Trace::~Trace() {
     engine::Log::RemoveSink(logSink);
     engine::SaveFile::RemoveSaveListener(saveListener);
+    game::WindowPresence::Changed.RemoveListener(windowListener);
     if (engine::Runtime::Exists()) {
         engine::Runtime::Current().scenes().RemoveSceneChangedListener(sceneListener);
     }

@@ -1,5 +1,5 @@
-// The run trace: one JSON line per scene change, save and log line at or above the chosen level,
-// and a last line with the frame count and the digest of every seeded generator's state.
+// The run trace: one JSON line per scene change, save, window shown or gone, and log line at or above
+// the chosen level, and a last line with the frame count and the digest of every seeded generator's state.
 #pragma once
 
 #include <ostream>
@@ -28,6 +28,7 @@ private:
     int logSink;
     int saveListener;
     int sceneListener;
+    int windowListener;
 };
 
 }  // namespace selka

@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/ResourceField.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vector2.h"
+#include "game/flow/PooledInstances.h"
 
 namespace game {
 
@@ -28,13 +28,8 @@ public:
     std::vector<std::string> PrePoolSprite;  // sprite resource paths by element id
     SELKA_FIELDS(PrePool, PrePoolObj, PrePoolObj_Count, PrePoolSprite)
 
-    // Every instance ever made of a template, in creation order; the template is held so that its
-    // identity stays its own.
-    struct Instances {
-        std::shared_ptr<const engine::Template> source;
-        std::vector<engine::Ref<engine::GameObject>> objects;
-    };
-    std::unordered_map<const engine::Template*, Instances> pooledGameObjects;
+    // Every instance ever made of a template, in creation order.
+    PooledTemplates pooledGameObjects;
 
     // An active instance at (position, 0) turned by rotation degrees: a free pooled one or a new one.
     engine::GameObject* GetGameObject(const std::shared_ptr<const engine::Template>& source,
@@ -48,9 +43,6 @@ public:
 
 protected:
     TemplatePool() = default;
-
-private:
-    engine::GameObject* AddInstance(Instances& instances, engine::Vector2 position, float rotation);
 };
 
 }  // namespace game

@@ -116,13 +116,38 @@ TEST(InputScript, ALineHoldsOneEventAndNothingElse) {
         {"{\"frame\": 1, \"key\": \"back\", \"press\": \"A/B\"}",
          "a line holds one event, but this one has both \"key\" and \"press\""},
         {"{\"frame\": 1, \"key\": \"back\", \"x\": 1}", "unknown field \"x\""},
-        {"{\"frame\": 1, \"press\": \"A/B\", \"hold\": true}", "unknown field \"hold\""},
+        {"{\"frame\": 1, \"press\": \"A/B\", \"hold\": \"A/B\", \"frames\": 2}",
+         "a line holds one event, but this one has both \"press\" and \"hold\""},
+        {"{\"frame\": 1, \"press\": \"A/B\", \"frames\": 2}", "unknown field \"frames\""},
         {"{\"frame\": 1, \"pointer\": \"up\", \"x\": 1, \"y\": 1, \"z\": 1}", "unknown field \"z\""},
     };
     for (const Case& badCase : cases) {
         ScriptParseResult result = Parse(std::string(badCase.text) + "\n");
         EXPECT_EQ(result.error, "input script line 1: " + std::string(badCase.error)) << badCase.text;
     }
+}
+
+TEST(InputScript, AHoldLastsAWholeNumberOfFramesFromOneUp) {
+    struct Case {
+        const char* frames;
+        int held;  // 0: refused
+    };
+    const Case cases[] = {{"1", 1}, {"2147483647", 2147483647}, {"0", 0}, {"1.5", 0}, {"\"30\"", 0}};
+    for (const Case& holdCase : cases) {
+        ScriptParseResult result = Parse(
+            "{\"frame\": 40, \"hold\": \"Shop/Buy\", \"frames\": " + std::string(holdCase.frames) + "}\n");
+        if (holdCase.held == 0) {
+            EXPECT_EQ(result.error.rfind("input script line 1: frames must be a whole number from 1", 0), 0u)
+                << holdCase.frames << " gave: " << result.error;
+            continue;
+        }
+        ASSERT_TRUE(result.error.empty()) << result.error;
+        const ButtonHold& hold = std::get<ButtonHold>(result.events.at(0).action);
+        EXPECT_EQ(hold.path, "Shop/Buy");
+        EXPECT_EQ(hold.frames, holdCase.held);
+    }
+    EXPECT_EQ(Parse("{\"frame\": 40, \"hold\": \"Shop/Buy\"}\n").error,
+              "input script line 1: missing \"frames\"");
 }
 
 TEST(InputScript, ALineNestedTooDeeplyIsRefusedBeforeItIsBuilt) {

@@ -44,5 +44,22 @@ TEST_F(ScriptedInputTest, PressesTapsAndKeysReachTheGame) {
     EXPECT_EQ(escapeFrames, (std::vector<bool>{false, false, false, true, false, false}));
 }
 
+TEST_F(ScriptedInputTest, AHeldButtonIsLetGoAfterItsFramesWithOneClick) {
+    engine::GameObject* window = Place("Shop", canvas->gameObject(), {0, 0}, {1000, 1000});
+    auto* button = PlaceWidget<engine::Button>("Buy", *window, {100, 100}, {200, 100});
+    int clicks = 0;
+    button->onClick.AddListener([&clicks] { ++clicks; });
+
+    ScriptedInput script = Script("{\"frame\": 2, \"hold\": \"MainUI_Root/Shop/Buy\", \"frames\": 3}\n");
+    std::vector<bool> pressed;
+    for (int frame = 1; frame <= 6; ++frame) {
+        script.ApplyFrame(frame);
+        runtime.Step();
+        pressed.push_back(button->isPressed());
+    }
+    EXPECT_EQ(pressed, (std::vector<bool>{false, true, true, true, false, false}));
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace selka

@@ -1,0 +1,45 @@
+// The rules every pool of the game keeps, in one place: the instances of one template in creation
+// order, where a request reuses the first inactive one and makes a new one only when every instance is
+// active; a resting instance is an inactive child of its pool, and returning never destroys.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/math/Vector2.h"
+
+namespace game {
+
+struct PooledInstances {
+    std::shared_ptr<const engine::Template> source;  // held, so that its identity stays its own
+    std::vector<engine::Ref<engine::GameObject>> objects;
+
+    // An active instance at (position, 0) turned by rotation degrees. A destroyed entry met on the way
+    // is dropped and replaced by a new instance, with a log line of missingLog and the new name.
+    engine::GameObject* Take(engine::GameObject& pool, engine::Vector2 position, float rotation,
+                             std::string_view missingLog);
+
+private:
+    engine::GameObject* Add(engine::GameObject& pool, engine::Vector2 position, float rotation);
+};
+
+// A pool's instances of every template it has handed out, keyed by the template's identity.
+using PooledTemplates = std::unordered_map<const engine::Template*, PooledInstances>;
+
+// An instance of source taken from the pool by its rules; null for no template.
+engine::GameObject* TakeFromPool(PooledTemplates& pooled, engine::GameObject& pool,
+                                 const std::shared_ptr<const engine::Template>& source,
+                                 engine::Vector2 position, float rotation, std::string_view missingLog);
+// Destroys every child of the pool and forgets every instance.
+void EmptyPool(PooledTemplates& pooled, engine::GameObject& pool);
+// Makes the object a child of the pool and deactivates it; a missing object is ignored.
+void ReturnToPool(engine::GameObject& pool, engine::GameObject* go);
+// Returns every child of the pool; an instance moved elsewhere stays out until it is returned.
+void ReturnAllChildren(engine::GameObject& pool);
+
+}  // namespace game

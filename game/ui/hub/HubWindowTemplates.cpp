@@ -1,0 +1,84 @@
+// The mini pop-up: three lines (frame, icon, text), a tap surface over the whole pop-up that closes
+// it, the back key doing the same, and open and close animations in real time, so that a message
+// shown with the game paused can still animate and be dismissed.
+#include "game/ui/hub/HubWindowTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ui/hub/BackButtonTarget.h"
+#include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/MiniPopUp.h"
+#include "game/ui/hub/WindowConventions.h"
+
+namespace game {
+namespace {
+
+constexpr int kMiniPopUpLines = 3;
+constexpr float kWindowAnimationSeconds = 0.25f;
+
+// Opens, then closes with an end event that hides or destroys the window through `endMethod`.
+std::shared_ptr<const engine::AnimatorController> OpenCloseController(const std::string& endMethod) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states.push_back({std::string(kWindowOpenState), kWindowAnimationSeconds, false, 60.0f, {}});
+    controller->states.push_back(
+        {std::string(kWindowCloseState), kWindowAnimationSeconds, false, 60.0f, {{1.0f, endMethod, {}}}});
+    controller->defaultState = std::string(kWindowOpenState);
+    return controller;
+}
+
+engine::Animator* AddWindowAnimator(engine::GameObject& root, const std::string& endMethod) {
+    auto* animator = root.AddComponent<engine::Animator>();
+    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
+    animator->SetController(OpenCloseController(endMethod));
+    return animator;
+}
+
+void AddBackTarget(engine::GameObject& root, std::string message) {
+    auto* target = root.AddComponent<BackButtonTarget>();
+    target->SendTarget = &root;
+    target->SetMessage = std::move(message);
+}
+
+void AddLine(MiniPopUp& popup, engine::GameObject& root, int line) {
+    engine::GameObject* frame = engine::GameObject::Create("Line_" + std::to_string(line), &root);
+    frame->AddComponent<engine::Image>();
+    engine::GameObject* icon = engine::GameObject::Create("Icon", frame);
+    engine::GameObject* text = engine::GameObject::Create("Text", frame);
+    popup.PopFrame.push_back(frame);
+    popup.IconImage.push_back(icon->AddComponent<engine::Image>());
+    popup.PopText.push_back(text->AddComponent<engine::Text>());
+    frame->SetActive(false);
+    icon->SetActive(false);
+}
+
+void BuildMiniPopUp(engine::GameObject& root) {
+    root.SetActive(false);
+    auto* popup = root.AddComponent<MiniPopUp>();
+    popup->canvasgroup = root.AddComponent<engine::CanvasGroup>();
+    popup->Anim = AddWindowAnimator(root, "ObjectDisable");
+    AddBackTarget(root, "PopUpClose");
+    engine::GameObject* tapArea = engine::GameObject::Create("TapArea", &root);
+    tapArea->AddComponent<engine::Image>();
+    tapArea->AddComponent<engine::Button>()->onClick.AddListener(popup, &MiniPopUp::PopUpClose);
+    for (int line = 0; line < kMiniPopUpLines; ++line) {
+        AddLine(*popup, root, line);
+    }
+}
+
+}  // namespace
+
+void RegisterHubWindowTemplates() {
+    engine::Resources::RegisterTemplate(std::string(MainUI_Root::kWindowFolder) + "MiniPopUp",
+                                        {"MiniPopUp", BuildMiniPopUp});
+}
+
+}  // namespace game

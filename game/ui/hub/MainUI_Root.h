@@ -1,0 +1,200 @@
+// The interface hub: the one object through which every window is reached. Each window is built from
+// its template "UI/MainUI/" + name under the hub on first use and handed back while it lives; once
+// anything destroys it, the next use builds a fresh one. The hub is kept across scene changes, and a
+// second hub (a later scene's copy) removes itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+#include "engine/math/Vector2.h"
+
+namespace game {
+
+class FlavorWindow;
+class MiniPopUp;
+class MusicBoxWindow;
+// Windows whose own classes come with their subsystems; until then their accessors answer null.
+class PauseWindow_Root;
+class WeaponWindow;
+class ItemViewWindow;
+class ConfigWindow;
+class SkillTreeWindow;
+class FlavorLogWindow;
+class ItemGetWindow;
+class ZorizaChipWindow;
+class ScrapObjWindow;
+class ShopWindow;
+class SoulPodWindow;
+class WorkBenchWindow;
+class MapWindow;
+class CutInUI;
+class EncountWindow;
+class Unstable_Window;
+class CollectionWindow;
+class TypeSelectWindow;
+class GameSettingWindow;
+class GachaWindow;
+class AchieveWindow;
+class ResultWindow;
+class ContinueWindow;
+class ScenarioWindow;
+class StageResultWindow;
+class BossStatusPopUp;
+class LoginBonusWindow;
+class UnstableCharmWindow;
+class TutorialWindow;
+class StoreWindow;
+class ExtraContentsWindow;
+class BossRushModeWindow;
+class BossRush_NextStageWindow;
+class NameChangeWindow;
+class RankingWindow;
+class RankingPlayerInspector;
+class BossRushScoreResultWindow;
+class CloudSaveLoadWindow;
+class TutorialListWindow;
+class AvatarChangeWindow;
+
+namespace detail {
+
+inline engine::Vector2& HubLastTouchPos() {
+    static engine::ProcessLocal<engine::Vector2> position(engine::ProcessState::Lifetime::Runtime);
+    return position.Get();
+}
+
+}  // namespace detail
+
+class MainUI_Root : public engine::Behaviour, public engine::Singleton<MainUI_Root> {
+public:
+    static constexpr std::string_view kWindowFolder = "UI/MainUI/";
+
+    enum class PauseWindowMode { Default = 0, Encount = 1 };
+
+    // Where the primary pointer last went down, in screen pixels.
+    static inline engine::Vector2& LastTouchPos = detail::HubLastTouchPos();
+
+    // One field per window; a field reads absent once its window is destroyed, by anyone.
+    engine::Ref<FlavorWindow> flavorwindow;
+    engine::Ref<game::PauseWindow_Root> pausewindow;
+    engine::Ref<MiniPopUp> minipopup;
+    engine::Ref<WeaponWindow> weaponwindow;
+    engine::Ref<ItemViewWindow> itemviewwindow;
+    engine::Ref<ConfigWindow> configwindow;
+    engine::Ref<SkillTreeWindow> skilltreewindow;
+    engine::Ref<FlavorLogWindow> flavorlogwindow;
+    engine::Ref<ItemGetWindow> itemgetwindow;
+    engine::Ref<ZorizaChipWindow> zorizachipwindow;
+    engine::Ref<ScrapObjWindow> scrapobjwindow;
+    engine::Ref<ShopWindow> shopwindow;
+    engine::Ref<SoulPodWindow> soulpodwindow;
+    engine::Ref<WorkBenchWindow> workbenchwindow;
+    engine::Ref<MapWindow> mapwindow;
+    engine::Ref<CutInUI> cutinui;
+    engine::Ref<EncountWindow> encountwindow;
+    engine::Ref<Unstable_Window> unstablewindow;
+    engine::Ref<CollectionWindow> collectionwindow;
+    engine::Ref<TypeSelectWindow> typeselectwindow;
+    engine::Ref<GameSettingWindow> gamesettingwindow;
+    engine::Ref<GachaWindow> gachawindow;
+    engine::Ref<MusicBoxWindow> musicboxwindow;
+    engine::Ref<AchieveWindow> achievewindow;
+    engine::Ref<ResultWindow> resultwindow;
+    engine::Ref<ContinueWindow> continuewindow;
+    engine::Ref<ScenarioWindow> scenariowindow;
+    engine::Ref<StageResultWindow> stageresultwindow;
+    engine::Ref<BossStatusPopUp> bossstatuspopup;
+    engine::Ref<LoginBonusWindow> loginbonuswindow;
+    engine::Ref<UnstableCharmWindow> unstablecharmwindow;
+    engine::Ref<TutorialWindow> tutorialwindow;
+    engine::Ref<StoreWindow> storewindow;
+    engine::Ref<ExtraContentsWindow> extracontentswindow;
+    engine::Ref<BossRushModeWindow> bossrushmodewindow;
+    engine::Ref<BossRush_NextStageWindow> bossrush_nextstagewindow;
+    engine::Ref<NameChangeWindow> namechangewindow;
+    engine::Ref<RankingWindow> rankingwindow;
+    engine::Ref<RankingPlayerInspector> rankingplayerinspector;
+    engine::Ref<BossRushScoreResultWindow> bossrushscoreresultwindow;
+    engine::Ref<CloudSaveLoadWindow> cloudsaveloadwindow;
+    engine::Ref<TutorialListWindow> tutoriallistwindow;
+    engine::Ref<AvatarChangeWindow> avatarchangewindow;
+    engine::Ref<engine::GameObject> PauseWindow_Root;
+
+    PauseWindowMode pausewindowmode = PauseWindowMode::Default;
+    bool isPause = false;
+    std::vector<int> WaitTutorialID;
+    std::vector<int> WaitNobelID;
+    SELKA_FIELDS(isPause, WaitTutorialID, WaitNobelID)
+
+    // Building a window neither shows nor opens it: it keeps the active state of its template.
+    FlavorWindow* flavorwindow_p();
+    game::PauseWindow_Root* pausewindow_p();  // named in full: a field below shares its name
+    MiniPopUp* minipopup_p();
+    WeaponWindow* weaponwindow_p();
+    ItemViewWindow* itemviewwindow_p();
+    ConfigWindow* configwindow_p();
+    SkillTreeWindow* skilltreewindow_p();
+    FlavorLogWindow* flavorlogwindow_p();
+    ItemGetWindow* itemgetwindow_p();
+    ZorizaChipWindow* zorizachipwindow_p();
+    ScrapObjWindow* scrapobjwindow_p();
+    ShopWindow* shopwindow_p();
+    SoulPodWindow* soulpodwindow_p();
+    WorkBenchWindow* workbenchwindow_p();
+    MapWindow* mapwindow_p();
+    CutInUI* cutinui_p();
+    EncountWindow* encountwindow_p();
+    Unstable_Window* unstablewindow_p();
+    CollectionWindow* collectionwindow_p();
+    TypeSelectWindow* typeselectwindow_p();
+    GameSettingWindow* gamesettingwindow_p();
+    GachaWindow* gachawindow_p();
+    MusicBoxWindow* musicboxwindow_p();
+    AchieveWindow* achievewindow_p();
+    ResultWindow* resultwindow_p();
+    ContinueWindow* continuewindow_p();
+    ScenarioWindow* scenariowindow_p();
+    StageResultWindow* stageresultwindow_p();
+    BossStatusPopUp* bossstatuspopup_p();
+    LoginBonusWindow* loginbonuswindow_p();
+    UnstableCharmWindow* unstablecharmwindow_p();
+    TutorialWindow* tutorialwindow_p();
+    StoreWindow* storewindow_p();
+    ExtraContentsWindow* extracontentswindow_p();
+    BossRushModeWindow* bossrushmodewindow_p();
+    BossRush_NextStageWindow* bossrush_nextstagewindow_p();
+    NameChangeWindow* namechangewindow_p();
+    RankingWindow* rankingwindow_p();
+    RankingPlayerInspector* rankingplayerinspector_p();
+    BossRushScoreResultWindow* bossrushscoreresultwindow_p();
+    CloudSaveLoadWindow* cloudsaveloadwindow_p();
+    TutorialListWindow* tutoriallistwindow_p();
+    AvatarChangeWindow* avatarchangewindow_p();
+
+    // A new object from the template "UI/MainUI/" + SetPath, under the hub; null, after the loader's
+    // error line, when there is no such template.
+    engine::GameObject* GetUI_Obj(std::string_view SetPath);
+
+    // Shows the pop-up first, so that its enable handler never sees this message, then fills it.
+    void MiniPopOpen(std::string SetText, std::string SetSprite, bool isPause, bool isCloseResume);
+    void MiniPopOpen_List(std::vector<std::string> SetText, std::vector<std::string> SetSprite, bool isPause,
+                          bool isCloseResume);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    template <class Window>
+    Window* Accessed(engine::Ref<Window>& field, std::string_view templateName);
+    std::nullptr_t NotBuiltYet(std::string_view templateName);
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// The scale it has when it is created is the one it grows back to.
+#include "game/ui/hub/UI_Anim_RandomPopRect.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+namespace {
+
+engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistanceDelta) {
+    const engine::Vector3 toTarget = target - current;
+    const float distance =
+        std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y + toTarget.z * toTarget.z);
+    if (distance <= maxDistanceDelta || distance == 0.0f) {
+        return target;
+    }
+    return current + toTarget / distance * maxDistanceDelta;
+}
+
+}  // namespace
+
+void UI_Anim_RandomPopRect::Awake() {
+    TargetSize = transform().localScale();
+}
+
+void UI_Anim_RandomPopRect::OnEnable() {
+    UI_Animation();
+}
+
+void UI_Anim_RandomPopRect::UI_Animation() {
+    switch (opentype) {
+        case OpenType::XY:
+            transform().SetLocalScale({0.0f, 0.0f, 1.0f});
+            break;
+        case OpenType::X:
+            transform().SetLocalScale({0.0f, TargetSize.y, 1.0f});
+            break;
+        case OpenType::Y:
+            transform().SetLocalScale({TargetSize.x, 0.0f, 1.0f});
+            break;
+    }
+    RandomDelay = engine::Random::Global().Range(0.0f, kMaxDelay);
+}
+
+void UI_Anim_RandomPopRect::Update() {
+    const float frameTime = engine::Time::unscaledDeltaTime();
+    RandomDelay -= frameTime;
+    if (RandomDelay <= 0.0f) {
+        transform().SetLocalScale(MoveTowards(transform().localScale(), TargetSize, kScaleSpeed * frameTime));
+    }
+}
+
+engine::MessageResult UI_Anim_RandomPopRect::ReceiveMessage(std::string_view method,
+                                                            engine::MessageArg argument) {
+    static const engine::MessageTable<UI_Anim_RandomPopRect> table{
+        {"UI_Animation", &UI_Anim_RandomPopRect::UI_Animation}};
+    return table.Dispatch(*this, method, argument);
+}
+
+}  // namespace game
