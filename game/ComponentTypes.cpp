@@ -31,13 +31,17 @@
 #include "game/flow/SoundObject.h"
 #include "game/flow/SoundPool.h"
 #include "game/flow/TitleObjectManager.h"
+#include "game/run/map/MapWindow.h"
+#include "game/ui/battle/ScenarioWindow.h"
 #include "game/ui/hub/BG_Setter.h"
 #include "game/ui/hub/BackButtonTarget.h"
 #include "game/ui/hub/DontDestroyObj.h"
 #include "game/ui/hub/FillButton.h"
+#include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/ImageAnim.h"
 #include "game/ui/hub/ImageRotater.h"
 #include "game/ui/hub/LineConnector.h"
+#include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/MiniPopUp.h"
 #include "game/ui/hub/NavColElaser.h"
@@ -50,6 +54,7 @@
 #include "game/ui/hub/SpriteAnim.h"
 #include "game/ui/hub/TextAdder.h"
 #include "game/ui/hub/TileAnimation.h"
+#include "game/ui/hub/TutorialWindow.h"
 #include "game/ui/hub/UI_Anim_DelayController.h"
 #include "game/ui/hub/UI_Anim_ImageAlphaLerp.h"
 #include "game/ui/hub/UI_Anim_ImageSizeLerp.h"
@@ -117,8 +122,13 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<SingletonMap>("SingletonMap");
     engine::ComponentRegistry::Register<MainUI_Root>("MainUI_Root");
     engine::ComponentRegistry::Register<MiniPopUp>("MiniPopUp");
+    engine::ComponentRegistry::Register<FlavorWindow>("FlavorWindow");
     engine::ComponentRegistry::Register<BackButtonTarget>("BackButtonTarget");
     engine::ComponentRegistry::Register<WindowAnimDisabler>("WindowAnimDisabler");
+    engine::ComponentRegistry::Register<MapWindow>("MapWindow");
+    engine::ComponentRegistry::Register<ScenarioWindow>("ScenarioWindow");
+    engine::ComponentRegistry::Register<TutorialWindow>("TutorialWindow");
+    engine::ComponentRegistry::Register<LoginBonusWindow>("LoginBonusWindow");
 }
 
 }  // namespace game

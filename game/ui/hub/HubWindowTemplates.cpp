@@ -1,6 +1,8 @@
 // The mini pop-up: three lines (frame, icon, text), a tap surface over the whole pop-up that closes
 // it, the back key doing the same, and open and close animations in real time, so that a message
 // shown with the game paused can still animate and be dismissed.
+// The item detail window: a background tap and a close button, five tip slots, and the action
+// buttons its modes show; the back key closes it like the close button.
 #include "game/ui/hub/HubWindowTemplates.h"
 
 #include <memory>
@@ -15,14 +17,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/hub/BackButtonTarget.h"
+#include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/MiniPopUp.h"
+#include "game/ui/hub/WindowAnimDisabler.h"
 #include "game/ui/hub/WindowConventions.h"
 
 namespace game {
 namespace {
 
 constexpr int kMiniPopUpLines = 3;
+// One slot per tip text the description commands can add.
+constexpr int kFlavorTipSlots = 5;
 constexpr float kWindowAnimationSeconds = 0.25f;
 
 // Opens, then closes with an end event that hides or destroys the window through `endMethod`.
@@ -74,11 +80,69 @@ void BuildMiniPopUp(engine::GameObject& root) {
     }
 }
 
+template <class T>
+T* AddChildWith(engine::GameObject& parent, const std::string& name) {
+    return engine::GameObject::Create(name, &parent)->AddComponent<T>();
+}
+
+engine::GameObject* AddFlavorButton(engine::GameObject& root, const std::string& name) {
+    engine::GameObject* button = engine::GameObject::Create(name, &root);
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    button->SetActive(false);
+    return button;
+}
+
+void AddTipSlots(FlavorWindow& window, engine::GameObject& root) {
+    for (int slot = 0; slot < kFlavorTipSlots; ++slot) {
+        engine::GameObject* tip = engine::GameObject::Create("Tips_" + std::to_string(slot), &root);
+        tip->AddComponent<engine::Image>();
+        window.TipsObj.push_back(tip);
+        window.TipsText.push_back(AddChildWith<engine::Text>(*tip, "Text"));
+        tip->SetActive(false);
+    }
+}
+
+// The action buttons of the item-get, boss-rush and collection windows are bound by those windows.
+void AddFlavorButtons(FlavorWindow& window, engine::GameObject& root) {
+    window.GetButton = AddFlavorButton(root, "GetButton");
+    window.CloseButton = AddFlavorButton(root, "CloseButton");
+    window.CloseButton->GetComponent<engine::Button>()->onClick.AddListener(
+        &window, &FlavorWindow::BossRush_ButtonPushCommon);
+    window.SetButton = AddFlavorButton(root, "SetButton");
+    window.RemoveButton = AddFlavorButton(root, "RemoveButton");
+    window.CostText = AddChildWith<engine::Text>(root, "CostText");
+    window.BuyButton = AddFlavorButton(root, "BuyButton");
+    window.SelectUnlockButton_CanvasGroup = window.BuyButton->AddComponent<engine::CanvasGroup>();
+    window.UnlockCostText = AddChildWith<engine::Text>(*window.BuyButton, "UnlockCostText");
+}
+
+void BuildFlavorWindow(engine::GameObject& root) {
+    root.SetActive(false);
+    auto* window = root.AddComponent<FlavorWindow>();
+    window->canvasgroup = root.AddComponent<engine::CanvasGroup>();
+    window->WindowAnim = AddWindowAnimator(root, "ObjectDisable");
+    root.AddComponent<WindowAnimDisabler>()->TargetObj = &root;
+    AddBackTarget(root, "BossRush_ButtonPushCommon");
+    engine::GameObject* background = engine::GameObject::Create("BG", &root);
+    background->AddComponent<engine::Image>();
+    background->AddComponent<engine::Button>()->onClick.AddListener(window, &FlavorWindow::BG_Push);
+    window->FrameImage = AddChildWith<engine::Image>(root, "Frame");
+    window->IconImage = AddChildWith<engine::Image>(window->FrameImage->gameObject(), "Icon");
+    window->RarityFrameImage = AddChildWith<engine::Image>(root, "RarityFrame");
+    window->TitleText = AddChildWith<engine::Text>(root, "TitleText");
+    window->FlavorText = AddChildWith<engine::Text>(root, "FlavorText");
+    AddTipSlots(*window, root);
+    AddFlavorButtons(*window, root);
+}
+
 }  // namespace
 
 void RegisterHubWindowTemplates() {
     engine::Resources::RegisterTemplate(std::string(MainUI_Root::kWindowFolder) + "MiniPopUp",
                                         {"MiniPopUp", BuildMiniPopUp});
+    engine::Resources::RegisterTemplate(std::string(MainUI_Root::kWindowFolder) + "FlavorWindow",
+                                        {"FlavorWindow", BuildFlavorWindow});
 }
 
 }  // namespace game

@@ -1,17 +1,45 @@
 #include "game/ui/hub/MainUI_Root.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
+#include "game/combat/player/PlayerBase.h"
+#include "game/core/MainManager.h"
+#include "game/core/UnlockManager.h"
+#include "game/flow/SoundPool.h"
+#include "game/run/map/MapWindow.h"
+#include "game/ui/battle/ScenarioWindow.h"
 #include "game/ui/hub/FlavorWindow.h"
+#include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MiniPopUp.h"
+#include "game/ui/hub/TutorialWindow.h"
+#include "game/ui/hub/WindowConventions.h"
 #include "game/ui/hub/WindowPresence.h"
 #include "game/ui/progression/MusicBoxWindow.h"
 
 namespace game {
+namespace {
+
+constexpr int kButtonSoundPreset = 0;
+// Gives a queued tutorial page no further step when it closes.
+constexpr int kQueuedTutorialEvent = 3;
+
+// Whether an id may wait in a queue: one with no seen flag names no scene or page, so it is refused
+// with a log line rather than read past the list.
+bool IsUnseen(const std::vector<int>& seenFlags, int id, const char* queue) {
+    if (id < 0 || static_cast<size_t>(id) >= seenFlags.size()) {
+        engine::Log::Error([&] { return std::string(queue) + ": no such id " + std::to_string(id); });
+        return false;
+    }
+    return seenFlags[static_cast<size_t>(id)] != 1;
+}
+
+}  // namespace
 
 void MainUI_Root::Awake() {
     if (!RegisterInstance(*this)) {
@@ -25,6 +53,7 @@ void MainUI_Root::Update() {
         engine::Vector3 position = engine::Input::mousePosition();
         LastTouchPos = {position.x, position.y};
     }
+    WaitNobelAndTutorial_Update();
 }
 
 engine::GameObject* MainUI_Root::GetUI_Obj(std::string_view SetPath) {
@@ -230,6 +259,18 @@ AvatarChangeWindow* MainUI_Root::avatarchangewindow_p() {
     return NotBuiltYet("AvatarChangeWindow");
 }
 
+void MainUI_Root::FlavorWindow_Open(std::string IconSprite, engine::Color FrameColor, std::string TitleString,
+                                    std::string FlavorString, int SetRarity, bool isGetWindow,
+                                    float SetIconSize, FlavorWindow::WindowMode SetWindowMode) {
+    FlavorWindow* window = flavorwindow_p();
+    if (!window) {
+        return;
+    }
+    window->gameObject().SetActive(true);
+    window->FlavorWindow_Open(std::move(IconSprite), FrameColor, std::move(TitleString),
+                              std::move(FlavorString), SetRarity, isGetWindow, SetIconSize, SetWindowMode);
+}
+
 void MainUI_Root::MiniPopOpen(std::string SetText, std::string SetSprite, bool isPause, bool isCloseResume) {
     MiniPopUp* popup = minipopup_p();
     if (!popup) {
@@ -247,6 +288,114 @@ void MainUI_Root::MiniPopOpen_List(std::vector<std::string> SetText, std::vector
     }
     popup->gameObject().SetActive(true);
     popup->PopUpOpen_List(std::move(SetText), std::move(SetSprite), isPause, isCloseResume);
+}
+
+void MainUI_Root::ScenarioWindowOpen(int SetScenarioID, [[maybe_unused]] bool SetisBossEvent,
+                                     [[maybe_unused]] bool isForseEvent) {
+    if (scenariowindow) {
+        return;
+    }
+    engine::Log::Info("ScenarioID:" + std::to_string(SetScenarioID));
+    if (UnlockManager::Required().ScenarioFragList[SetScenarioID] == 1) {
+        engine::Log::Info("シナリオフラグ消化済み:" + std::to_string(SetScenarioID));
+    }
+    // The scene itself, with its boss and forced flags, is the scenario player's to start.
+    if (ScenarioWindow* window = scenariowindow_p()) {
+        window->gameObject().SetActive(true);
+    }
+}
+
+void MainUI_Root::TutorialWindowPop([[maybe_unused]] int TutorialID, [[maybe_unused]] int SetEventID,
+                                    [[maybe_unused]] bool SetQuickMode) {
+    if (tutorialwindow) {
+        return;
+    }
+    // The page, its closing step and its speed are the tutorial window's to set up.
+    if (TutorialWindow* window = tutorialwindow_p()) {
+        window->gameObject().SetActive(true);
+    }
+}
+
+void MainUI_Root::PauseWindow_Open() {
+    if (isPause) {
+        return;
+    }
+    pausewindow_p();
+    if (SoundPool::Instance) {
+        SoundPool::Instance->PreSetSoundPlay(kButtonSoundPreset);
+    }
+    if (PauseWindow_Root) {
+        PauseWindow_Root->SetActive(true);
+    }
+    isPause = true;
+}
+
+void MainUI_Root::PauseWindow_Close() {
+    if (!isPause) {
+        return;
+    }
+    if (PauseWindow_Root) {
+        PauseWindow_Root->SetActive(false);
+    }
+    isPause = false;
+}
+
+void MainUI_Root::PauseON() {
+    bool heroineHeld = PlayerBase::Instance && PlayerBase::Instance->GimmickLock;
+    if (heroineHeld || !MainManager::Required().isPlayerControllEnabled || isPause) {
+        return;
+    }
+    pausewindowmode = PauseWindowMode::Default;
+    PauseWindow_Open();
+    StopPlay();
+}
+
+void MainUI_Root::StatusOpen() {
+    if (isPause) {
+        return;
+    }
+    pausewindowmode = PauseWindowMode::Encount;
+    PauseWindow_Open();
+}
+
+void MainUI_Root::PauseOff() {
+    if (!isPause) {
+        return;
+    }
+    PauseWindow_Close();
+    // The map stops time and control itself and gives them back when it closes.
+    bool mapShowing = mapwindow && mapwindow->gameObject().activeSelf();
+    if (mapShowing || pausewindowmode != PauseWindowMode::Default) {
+        return;
+    }
+    ResumePlay();
+}
+
+void MainUI_Root::WaitNobelAdd(int SetID) {
+    if (IsUnseen(UnlockManager::Required().ScenarioFragList, SetID, "WaitNobelAdd")) {
+        WaitNobelID.push_back(SetID);
+    }
+}
+
+void MainUI_Root::WaitTutorialAdd(int SetID) {
+    if (IsUnseen(UnlockManager::Required().TutorialFragList, SetID, "WaitTutorialAdd")) {
+        WaitTutorialID.push_back(SetID);
+    }
+}
+
+void MainUI_Root::WaitNobelAndTutorial_Update() {
+    if (scenariowindow || tutorialwindow || loginbonuswindow) {
+        return;
+    }
+    if (!WaitNobelID.empty()) {
+        int scenario = WaitNobelID.front();
+        WaitNobelID.erase(WaitNobelID.begin());
+        ScenarioWindowOpen(scenario, false, false);
+    } else if (!WaitTutorialID.empty()) {
+        int tutorial = WaitTutorialID.front();
+        WaitTutorialID.erase(WaitTutorialID.begin());
+        TutorialWindowPop(tutorial, kQueuedTutorialEvent, false);
+    }
 }
 
 }  // namespace game

@@ -15,10 +15,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector2.h"
+#include "game/ui/hub/FlavorWindow.h"
 
 namespace game {
 
-class FlavorWindow;
 class MiniPopUp;
 class MusicBoxWindow;
 // Windows whose own classes come with their subsystems; until then their accessors answer null.
@@ -182,10 +182,34 @@ public:
     // error line, when there is no such template.
     engine::GameObject* GetUI_Obj(std::string_view SetPath);
 
+    // Shows the item detail window, then fills and opens it.
+    void FlavorWindow_Open(std::string IconSprite, engine::Color FrameColor, std::string TitleString,
+                           std::string FlavorString, int SetRarity, bool isGetWindow, float SetIconSize,
+                           FlavorWindow::WindowMode SetWindowMode);
     // Shows the pop-up first, so that its enable handler never sees this message, then fills it.
     void MiniPopOpen(std::string SetText, std::string SetSprite, bool isPause, bool isCloseResume);
     void MiniPopOpen_List(std::vector<std::string> SetText, std::vector<std::string> SetSprite, bool isPause,
                           bool isCloseResume);
+
+    // One story scene or tutorial page; a second one while its window lives changes nothing.
+    void ScenarioWindowOpen(int SetScenarioID, bool SetisBossEvent, bool isForseEvent);
+    void TutorialWindowPop(int TutorialID, int SetEventID, bool SetQuickMode);
+
+    // The pause proper stops time and player control and gives both back as it closes; the status
+    // view, opened over a window that owns time and control, leaves them as it finds them.
+    void PauseON();
+    void StatusOpen();
+    void PauseOff();
+    // Show and hide the pause window without touching time or control.
+    void PauseWindow_Open();
+    void PauseWindow_Close();
+
+    // Seen ids are dropped as they are queued; the same id may stand in a queue twice.
+    void WaitNobelAdd(int SetID);
+    void WaitTutorialAdd(int SetID);
+    // At most one queued item a frame, scenes before pages, and only while no scenario, tutorial or
+    // login-bonus window is on screen.
+    void WaitNobelAndTutorial_Update();
 
 protected:
     void Awake() override;
