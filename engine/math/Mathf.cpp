@@ -5,16 +5,30 @@
 #include <cmath>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
-    Vector2 toTarget = target - current;
+namespace {
+
+template <class Vector>
+Vector MoveTowardsPoint(Vector current, Vector target, float maxDistanceDelta) {
+    Vector toTarget = target - current;
     float distance = toTarget.Magnitude();
     if (distance <= maxDistanceDelta || distance == 0.0f) {
         return target;
     }
     return current + toTarget / distance * maxDistanceDelta;
+}
+
+}  // namespace
+
+Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
+    return MoveTowardsPoint(current, target, maxDistanceDelta);
+}
+
+Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
+    return MoveTowardsPoint(current, target, maxDistanceDelta);
 }
 
 Color Lerp(Color a, Color b, float t) {

@@ -36,5 +36,7 @@ struct Vector3 {
 constexpr Vector3 operator*(float factor, Vector3 v) {
     return v * factor;
 }
+// Along the straight line over all three axes; lands on the target once it is within reach.
+Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
 
 }  // namespace engine

@@ -27,16 +27,6 @@ struct TrailParticle {
 constexpr std::array<TrailParticle, 4> kQuarnCoreTrail = {
     {{0, 0}, {0, kLastElement}, {1, 0}, {1, kLastElement}}};
 
-// By straight-line distance over all three axes.
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance) {
-    const Vector3 toTarget = target - current;
-    const float distance = toTarget.Magnitude();
-    if (distance <= maxDistance || distance == 0.0f) {
-        return target;
-    }
-    return current + toTarget / distance * maxDistance;
-}
-
 void Emit(EffectManager& effects, engine::Vector2 position, TrailParticle particle) {
     effects.SimpleParticle_Emit(particle.kind, position, kTrailCount, kTrailSize, particle.element,
                                 kTrailRadius);
@@ -71,13 +61,13 @@ void EventObj::Update() {
 
 void EventObj::Move(float seconds) {
     const engine::Vector2 position =
-        engine::MoveTowards(transform().position(), MoveTargetPos, MoveSpeed * seconds);
+        engine::MoveTowards(engine::Vector2(transform().position()), MoveTargetPos, MoveSpeed * seconds);
     transform().SetPosition(position);  // a point of the plane: z becomes 0
 }
 
 void EventObj::Grow(float seconds) {
     const Vector3 full{BaseScale, BaseScale, BaseScale};
-    transform().SetLocalScale(MoveTowards(transform().localScale(), full, seconds));
+    transform().SetLocalScale(engine::MoveTowards(transform().localScale(), full, seconds));
 }
 
 void EventObj::EmitTrail() const {

@@ -21,16 +21,6 @@ namespace {
 constexpr float kPortraitRatio = 9.0f / 16.0f;
 constexpr float kLandscapeRatio = 16.0f / 9.0f;
 
-// Straight-line motion in three dimensions that lands on the target once it is within reach.
-Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    Vector3 toTarget = target - current;
-    float distance = toTarget.Magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) {
-        return target;
-    }
-    return current + toTarget / distance * maxDistanceDelta;
-}
-
 // One of 0, size and -size, drawn from the unseeded generator.
 float ShakeOffset(float size) {
     constexpr float kChoices[] = {0.0f, 1.0f, -1.0f};
@@ -80,7 +70,7 @@ void MainScene_Camera::CameraMode_Update() {
     float reach = kFollowUnitsPerSecond * Time::deltaTime();
     switch (cameramode) {
         case CameraMode::Default:
-            place.SetPosition(MoveTowards(place.position(), {0.0f, 0.0f, kCameraDepth}, reach));
+            place.SetPosition(engine::MoveTowards(place.position(), {0.0f, 0.0f, kCameraDepth}, reach));
             return;
         case CameraMode::Greed: {
             CameraClamp_Min = {-kGreedClamp, 0.0f};

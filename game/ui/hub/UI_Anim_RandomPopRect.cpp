@@ -1,27 +1,11 @@
 // The scale it has when it is created is the one it grows back to.
 #include "game/ui/hub/UI_Anim_RandomPopRect.h"
 
-#include <cmath>
-
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace game {
-
-namespace {
-
-engine::Vector3 MoveTowards(engine::Vector3 current, engine::Vector3 target, float maxDistanceDelta) {
-    const engine::Vector3 toTarget = target - current;
-    const float distance =
-        std::sqrt(toTarget.x * toTarget.x + toTarget.y * toTarget.y + toTarget.z * toTarget.z);
-    if (distance <= maxDistanceDelta || distance == 0.0f) {
-        return target;
-    }
-    return current + toTarget / distance * maxDistanceDelta;
-}
-
-}  // namespace
 
 void UI_Anim_RandomPopRect::Awake() {
     TargetSize = transform().localScale();
@@ -50,7 +34,8 @@ void UI_Anim_RandomPopRect::Update() {
     const float frameTime = engine::Time::unscaledDeltaTime();
     RandomDelay -= frameTime;
     if (RandomDelay <= 0.0f) {
-        transform().SetLocalScale(MoveTowards(transform().localScale(), TargetSize, kScaleSpeed * frameTime));
+        transform().SetLocalScale(
+            engine::MoveTowards(transform().localScale(), TargetSize, kScaleSpeed * frameTime));
     }
 }
 
