@@ -8,6 +8,7 @@
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/TouchInputManager.h"
+#include "game/core/AccessObject.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
@@ -16,12 +17,17 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
+#include "game/core/MapMaker.h"
+#include "game/core/MapPlacement.h"
 #include "game/core/SkillTreeStatus.h"
 #include "game/core/TokenStatus.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/BGMPool.h"
 #include "game/flow/EffectManager.h"
+#include "game/flow/EventManager.h"
 #include "game/flow/EventObj.h"
+#include "game/flow/FirstLoader.h"
+#include "game/flow/SceneChanger.h"
 #include "game/flow/MainScene_Camera.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/ObjectPool_Mini.h"
@@ -31,15 +37,29 @@
 #include "game/flow/SoundObject.h"
 #include "game/flow/SoundPool.h"
 #include "game/flow/TitleObjectManager.h"
+#include "game/run/map/EncountWindow.h"
 #include "game/run/map/MapWindow.h"
+#include "game/services/online/PlayFab_Manager.h"
+#include "game/ui/battle/BattleUI.h"
+#include "game/ui/battle/BossRushScoreResultWindow.h"
+#include "game/ui/battle/BossRush_NextStageWindow.h"
+#include "game/ui/battle/ContinueWindow.h"
+#include "game/ui/battle/CutInUI.h"
+#include "game/ui/battle/EndRoll_Root.h"
+#include "game/ui/battle/ResultWindow.h"
+#include "game/ui/battle/StageResultWindow.h"
 #include "game/ui/battle/ScenarioWindow.h"
+#include "game/shell/AdMobManager.h"
+#include "game/ui/battle/BossRushModeWindow.h"
 #include "game/ui/hub/BG_Setter.h"
 #include "game/ui/hub/BackButtonTarget.h"
+#include "game/ui/hub/CanvasCameraSetter.h"
 #include "game/ui/hub/DontDestroyObj.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/ImageAnim.h"
 #include "game/ui/hub/ImageRotater.h"
+#include "game/ui/hub/InspectorButton.h"
 #include "game/ui/hub/LineConnector.h"
 #include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
@@ -62,7 +82,9 @@
 #include "game/ui/hub/UI_Pool.h"
 #include "game/ui/hub/UI_SendMessenger.h"
 #include "game/ui/hub/UI_VisibleChecker.h"
+#include "game/ui/hub/WeaponWindow.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
+#include "game/ui/progression/CollectionWindow.h"
 
 namespace game {
 
@@ -81,6 +103,10 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<InGameDataManager>("InGameDataManager");
     engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     engine::ComponentRegistry::Register<MainManager>("MainManager");
+    engine::ComponentRegistry::Register<MapElement>("MapElement");
+    engine::ComponentRegistry::Register<MapMaker>("MapMaker");
+    engine::ComponentRegistry::Register<MapPlacement>("MapPlacement");
+    engine::ComponentRegistry::Register<MapWall>("MapWall");
     engine::ComponentRegistry::Register<AchieveManager>("AchieveManager");
     engine::ComponentRegistry::Register<AchievePop>("AchievePop");
     engine::ComponentRegistry::Register<SoundPool>("SoundPool");
@@ -100,7 +126,10 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<ShaderTimeParamSetter>("ShaderTimeParamSetter");
     engine::ComponentRegistry::Register<NavColElaser>("NavColElaser");
     engine::ComponentRegistry::Register<DontDestroyObj>("DontDestroyObj");
+    engine::ComponentRegistry::Register<EventManager>("EventManager");
     engine::ComponentRegistry::Register<EventObj>("EventObj");
+    engine::ComponentRegistry::Register<FirstLoader>("FirstLoader");
+    engine::ComponentRegistry::Register<SceneChanger>("SceneChanger");
     engine::ComponentRegistry::Register<TitleObjectManager>("TitleObjectManager");
     engine::ComponentRegistry::Register<BGMPool>("BGMPool");
     engine::ComponentRegistry::Register<engine::AudioSource>("AudioSource");
@@ -123,10 +152,27 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<MainUI_Root>("MainUI_Root");
     engine::ComponentRegistry::Register<MiniPopUp>("MiniPopUp");
     engine::ComponentRegistry::Register<FlavorWindow>("FlavorWindow");
+    engine::ComponentRegistry::Register<WeaponWindow>("WeaponWindow");
+    engine::ComponentRegistry::Register<InspectorButton>("InspectorButton");
+    engine::ComponentRegistry::Register<CanvasCameraSetter>("CanvasCameraSetter");
+    engine::ComponentRegistry::Register<AccessObject>("AccessObject");
+    engine::ComponentRegistry::Register<AdMobManager>("AdMobManager");
+    engine::ComponentRegistry::Register<BossRushModeWindow>("BossRushModeWindow");
+    engine::ComponentRegistry::Register<CollectionWindow>("CollectionWindow");
     engine::ComponentRegistry::Register<BackButtonTarget>("BackButtonTarget");
     engine::ComponentRegistry::Register<WindowAnimDisabler>("WindowAnimDisabler");
+    engine::ComponentRegistry::Register<EncountWindow>("EncountWindow");
     engine::ComponentRegistry::Register<MapWindow>("MapWindow");
+    engine::ComponentRegistry::Register<PlayFab_Manager>("PlayFab_Manager");
     engine::ComponentRegistry::Register<ScenarioWindow>("ScenarioWindow");
+    engine::ComponentRegistry::Register<BattleUI>("BattleUI");
+    engine::ComponentRegistry::Register<BossRushScoreResultWindow>("BossRushScoreResultWindow");
+    engine::ComponentRegistry::Register<BossRush_NextStageWindow>("BossRush_NextStageWindow");
+    engine::ComponentRegistry::Register<ContinueWindow>("ContinueWindow");
+    engine::ComponentRegistry::Register<CutInUI>("CutInUI");
+    engine::ComponentRegistry::Register<EndRoll_Root>("EndRoll_Root");
+    engine::ComponentRegistry::Register<ResultWindow>("ResultWindow");
+    engine::ComponentRegistry::Register<StageResultWindow>("StageResultWindow");
     engine::ComponentRegistry::Register<TutorialWindow>("TutorialWindow");
     engine::ComponentRegistry::Register<LoginBonusWindow>("LoginBonusWindow");
 }

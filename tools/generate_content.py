@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder catalogue, its template files and the text tables under content/
+"""Writes the placeholder catalogue, its template files, the room templates and the text tables under content/
 (Python 3 standard library only).
 
 Run by hand from the repository root (python3 tools/generate_content.py) and commit the output.
@@ -151,8 +151,86 @@ def catalogue(templates):
         "SelkaCharm": sprites("Charm", "PlaceholderCharm", CHARM_COUNT),
         "ZorizaTip": sprites("Chip", "PlaceholderChip", CHIP_COUNT),
         "AchieveIcon": sprites("Achieve", "PlaceholderAchieve", ACHIEVEMENT_COUNT),
+        "RarityFrame": sprites("RarityFrame", "PlaceholderRarityFrame", 9),  # rarity tiers 0 to 8
+        "ItemIcons": sprites("Icon", "PlaceholderItemIcon", 21),  # the codes 0 to 20 callers use
+        "TokenSprite": sprites("Token", "PlaceholderToken", 6),  # up to 5, the unstable core
+        "ZorizaStatusIcon": sprites("ZorizaStatus", "PlaceholderZorizaStatus", 3),  # three statuses
         **{list_name: list(entries) for list_name, entries in templates.items()},
     }
+
+
+# Room templates: every room is the same walled box, inherited from one placeholder room, so that a
+# room of any kind stands and holds every marker its builders need. The room is 8 by 5 units inside,
+# centred on its root; markers stand for points inside it.
+MAP = "Map"
+PLACEHOLDER_ROOM = f"{MAP}/PlaceholderRoom"
+AREA_COUNT = 8  # stage ids 0 to 7
+ROOMS_PER_FOLDER = 10  # item rooms and tutorial rooms 0 to 9
+SECOND_FORM_ROOM_AREAS = [7]  # the areas whose boss's second form moves to a room of its own
+GROUND_LAYER = 8
+ROOM_HALF_WIDTH, ROOM_HALF_HEIGHT, WALL_THICKNESS = 4.0, 2.5, 0.5
+TELEPORT_POINT, ENEMY_SPAWN_S, ENEMY_SPAWN_L, OBJECT_SPAWN = 0, 1, 2, 3
+MARKERS = (
+    [(TELEPORT_POINT, x, -2.0) for x in (-3.0, 0.0, 3.0)]
+    + [(ENEMY_SPAWN_S, x, 1.5) for x in (-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0)]  # the prologue's longest list
+    + [(ENEMY_SPAWN_L, 0.0, 0.5)]
+    + [(OBJECT_SPAWN, x, -2.0) for x in (-1.5, 1.5)]
+)
+MARKER_NAMES = {TELEPORT_POINT: "TeleportPoint", ENEMY_SPAWN_S: "EnemySpawn_S", ENEMY_SPAWN_L: "EnemySpawn_L",
+                OBJECT_SPAWN: "ObjectSpawn"}
+
+
+def placed(name, x, y, components, layer=None):
+    child = {"name": name}
+    if layer is not None:
+        child["layer"] = layer
+    child["components"] = [component("MapPlacement", {"x": x, "y": y})] + components
+    return child
+
+
+def walls():
+    span_x = 2 * (ROOM_HALF_WIDTH + WALL_THICKNESS)
+    span_y = 2 * ROOM_HALF_HEIGHT
+    edge_x = ROOM_HALF_WIDTH + WALL_THICKNESS / 2
+    edge_y = ROOM_HALF_HEIGHT + WALL_THICKNESS / 2
+    boxes = [
+        ("Floor", 0.0, -edge_y, span_x, WALL_THICKNESS),
+        ("Ceiling", 0.0, edge_y, span_x, WALL_THICKNESS),
+        ("LeftWall", -edge_x, 0.0, WALL_THICKNESS, span_y),
+        ("RightWall", edge_x, 0.0, WALL_THICKNESS, span_y),
+    ]
+    return [
+        placed(f"Placeholder{name}", x, y, [component("MapWall", {"width": width, "height": height})],
+               GROUND_LAYER)
+        for name, x, y, width, height in boxes
+    ]
+
+
+def markers():
+    counts = {}
+    children = []
+    for kind, x, y in MARKERS:
+        counts[kind] = counts.get(kind, 0) + 1
+        name = f"{MARKER_NAMES[kind]}_{counts[kind] - 1}"
+        children.append(placed(name, x, y, [component("MapMaker", {"makertype": kind})]))
+    return children
+
+
+def room_templates():
+    rooms = {}
+    for area in range(AREA_COUNT):
+        for index in range(ROOMS_PER_FOLDER):
+            rooms[f"{MAP}/Area_{area}/Item/Map_Item_{area}_{index}"] = template(PLACEHOLDER_ROOM)
+        rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0"] = template(PLACEHOLDER_ROOM)
+    for area in SECOND_FORM_ROOM_AREAS:
+        rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0B"] = template(PLACEHOLDER_ROOM)
+    for index in range(ROOMS_PER_FOLDER):
+        rooms[f"{MAP}/Area_Tutorial/Map_Tutorial_{index}"] = template(PLACEHOLDER_ROOM)
+    return rooms
+
+
+def placeholder_room():
+    return {**template(components=[component("MapElement")]), "children": walls() + markers()}
 
 
 # Text tables: one row per text id from 2 up, every language column filled.
@@ -265,18 +343,19 @@ def write(path, text):
     print(f"wrote {path.relative_to(ROOT)}")
 
 
-def write_templates(templates):
+def write_templates(folder, templates):
     # One line for the lot: a line per file would bury the rest of the output.
     for path, stated in templates.items():
         write_quietly(CONTENT / f"{path}.json", json.dumps(stated, indent=1) + "\n")
-    print(f"wrote {len(templates)} template files under content/{TEMPLATES}")
+    print(f"wrote {len(templates)} template files under content/{folder}")
 
 
 def main():
     templates = catalogue_templates()
     write(CATALOGUE, json.dumps(catalogue(templates), indent=1) + "\n")
     entries = {path: stated for listed in templates.values() for path, stated in listed.items()}
-    write_templates({**base_templates(), **entries})
+    write_templates(TEMPLATES, {**base_templates(), **entries})
+    write_templates(MAP, {PLACEHOLDER_ROOM: placeholder_room(), **room_templates()})
     for name, rows in text_tables().items():
         write(TEXT_TABLES / f"{name}.json", text_table_json(name, rows))
 

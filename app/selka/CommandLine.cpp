@@ -53,6 +53,11 @@ void AddRunOptions(CLI::App& run, RunOptions& options, std::string& traceLevel) 
                    "Lowest log level written to the trace: debug, info, warning, error")
         ->check(CLI::IsMember({"debug", "info", "warning", "error"}))
         ->capture_default_str();
+    run.add_option("--trace-state", options.traceStateEvery,
+                   "Add a state line to the trace every N frames: scene, time scale, player control, fade "
+                   "and the run's and the account's balances")
+        ->check(FrameCount())
+        ->needs("--trace");
     run.add_option(
         "--data-dir", options.dataDir,
         "Folder for saves, preferences and credentials (default: $SELKA_DATA_DIR, else the XDG data "
@@ -61,16 +66,42 @@ void AddRunOptions(CLI::App& run, RunOptions& options, std::string& traceLevel) 
         ->capture_default_str();
 }
 
+void AddDataDirOption(CLI::App& command, SaveOptions& options) {
+    command.add_option("--data-dir", options.dataDir,
+                       "Folder whose save file to use (default: $SELKA_DATA_DIR, else the XDG data home)");
+}
+
+void AddSaveCommands(CLI::App& save, Invocation& invocation) {
+    save.require_subcommand(1);
+    CLI::App* show = save.add_subcommand("show", "Print the save file, decrypted, as JSON.");
+    AddDataDirOption(*show, invocation.save);
+    show->callback([&invocation] { invocation.command = Command::SaveShow; });
+    CLI::App* import = save.add_subcommand(
+        "import",
+        "Replace the save file by FILE, a JSON object of record keys each holding a whole record; a file "
+        "the game would not load whole is refused with exit 1 and nothing is written.");
+    import->add_option("FILE", invocation.save.importFile, "The JSON file to import")
+        ->required()
+        ->check(CLI::ExistingFile);
+    AddDataDirOption(*import, invocation.save);
+    import->callback([&invocation] { invocation.command = Command::SaveImport;
+});
 }  // namespace
 
-std::optional<int> ParseCommandLine(int argc, const char* const* argv, RunOptions& options) {
+}  // namespace selka
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Invocation& invocation) {
     CLI::App app{
-        "Selka: a 2D action game. `selka run` plays it headless on a virtual clock of 60 frames a second."};
+        "Selka: a 2D action game. `selka run` plays it headless on a virtual clock of 60 frames a second; "
+        "`selka save` shows or replaces a data folder's save file."};
     app.require_subcommand(1);
+    RunOptions& options = invocation.run;
     options.contentDir = SELKA_DEFAULT_CONTENT_DIR;
     std::string traceLevel = "warning";
     AddRunOptions(*app.add_subcommand("run", "Boot the game headless and run it frame by frame."), options,
                   traceLevel);
+    AddSaveCommands(*app.add_subcommand("save", "Show or import the save file of a data folder."),
+                    invocation);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -78,6 +109,18 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, RunOption
     }
     engine::ParseLogLevel(traceLevel, options.traceLevel);
     return std::nullopt;
+}
+
+int RunCommand(const Invocation& invocation) {
+    switch (invocation.command) {
+        case Command::SaveShow:
+            return ShowSave(invocation.save);
+        case Command::SaveImport:
+            return ImportSave(invocation.save);
+        case Command::Run:
+            break;
+    }
+    return RunHeadless(invocation.run);
 }
 
 }  // namespace selka

@@ -1,14 +1,26 @@
-// `selka`'s command line: the `run` subcommand's flags, their checks and their help texts.
+// `selka`'s command line: the `run` and `save` subcommands' flags, their checks and their help texts.
 #pragma once
 
 #include <optional>
 
 #include "app/selka/HeadlessRun.h"
+#include "app/selka/SaveCommands.h"
 
 namespace selka {
 
-// Fills options from the arguments. An exit code when the program ends here: 0 after --help, 2 for bad
-// arguments (with the message on standard error); no value when the run should go ahead.
-std::optional<int> ParseCommandLine(int argc, const char* const* argv, RunOptions& options);
+enum class Command { Run, SaveShow, SaveImport };
+
+struct Invocation {
+    Command command = Command::Run;
+    RunOptions run;
+    SaveOptions save;
+};
+
+// Fills the invocation from the arguments. An exit code when the program ends here: 0 after --help, 2
+// for bad arguments (with the message on standard error); no value when the command should go ahead.
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, Invocation& invocation);
+
+// Runs the parsed command; its exit code.
+int RunCommand(const Invocation& invocation);
 
 }  // namespace selka

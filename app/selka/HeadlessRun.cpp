@@ -93,7 +93,8 @@ bool OpenTrace(const RunOptions& options, TraceTarget& target) {
 }
 
 // The number of frames run.
-int PlayFrames(const RunOptions& options, engine::Runtime& runtime, std::vector<ScriptEvent> events) {
+int PlayFrames(const RunOptions& options, engine::Runtime& runtime, std::vector<ScriptEvent> events,
+               Trace* trace) {
     ScriptedInput input(std::move(events));
     auto reachedTarget = [&] {
         return options.untilScene && runtime.scenes().activeSceneName() == *options.untilScene;
@@ -103,6 +104,9 @@ int PlayFrames(const RunOptions& options, engine::Runtime& runtime, std::vector<
         ++frame;
         input.ApplyFrame(frame);
         runtime.Step();
+        if (trace && options.traceStateEvery && frame % *options.traceStateEvery == 0) {
+            trace->State();
+        }
     }
     return frame;
 }
@@ -146,7 +150,7 @@ int RunGame(const RunOptions& options, std::vector<ScriptEvent> events,
         trace = std::make_unique<Trace>(*traceTarget.stream, options.traceLevel);
     }
     runtime.scenes().ActivateNow(game::kBootScene);
-    const int frames = PlayFrames(options, runtime, std::move(events));
+    const int frames = PlayFrames(options, runtime, std::move(events), trace.get());
     if (trace) {
         trace->Finish(frames);
     }

@@ -14,6 +14,7 @@ struct RunOptions {
     std::optional<std::string> untilScene;  // stop once this scene is active
     std::optional<std::filesystem::path> inputScript;
     std::optional<std::string> tracePath;  // a file, or "-" for standard output
+    std::optional<int> traceStateEvery;    // a state line every this many frames
     engine::LogLevel traceLevel = engine::LogLevel::Warning;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir;

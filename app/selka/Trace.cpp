@@ -3,6 +3,8 @@
 // does not fit is written as U+FFFD, the replacement character, so the line stays valid JSON.
 #include "app/selka/Trace.h"
 
+#include "app/selka/TraceState.h"
+
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -46,6 +48,10 @@ Trace::~Trace() {
     if (engine::Runtime::Exists()) {
         engine::Runtime::Current().scenes().RemoveSceneChangedListener(sceneListener);
     }
+}
+
+void Trace::State() {
+    Write(StateLine());
 }
 
 void Trace::Finish(int frames) {

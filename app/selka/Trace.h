@@ -1,5 +1,6 @@
 // The run trace: one JSON line per scene change, save, window shown or gone, and log line at or above
-// the chosen level, and a last line with the frame count and the digest of every seeded generator's state.
+// the chosen level, state lines when asked, and a last line with the frame count and the digest of
+// every seeded generator's state.
 #pragma once
 
 #include <ostream>
@@ -17,6 +18,8 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
+    // A state line of the frame just run (TraceState.h).
+    void State();
     void Finish(int frames);
     // Once a line could not be written (a full device, a closed pipe) the trace is incomplete.
     bool HasWriteFailed() const { return out.fail(); }

@@ -1,11 +1,11 @@
-// The game's executable: `selka run` drives the game headless on the virtual clock.
+// The game's executable: `selka run` drives the game headless on the virtual clock, `selka save` shows
+// or replaces a data folder's save file.
 #include "app/selka/CommandLine.h"
-#include "app/selka/HeadlessRun.h"
 
 int main(int argc, char** argv) {
-    selka::RunOptions options;
-    if (std::optional<int> exitCode = selka::ParseCommandLine(argc, argv, options)) {
+    selka::Invocation invocation;
+    if (std::optional<int> exitCode = selka::ParseCommandLine(argc, argv, invocation)) {
         return *exitCode;
     }
-    return selka::RunHeadless(options);
+    return selka::RunCommand(invocation);
 }

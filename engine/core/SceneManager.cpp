@@ -47,7 +47,7 @@ void SceneManager::Update() {
     }
     AsyncOperation& load = *loads.front();
     if (load.progressValue < kHeldProgress) {
-        load.progressValue = std::min(kHeldProgress, load.progressValue + kProgressPerFrame);
+        load.progressValue = std::min({kHeldProgress, progressCap, load.progressValue + kProgressPerFrame});
         return;
     }
     if (!load.allowSceneActivation) {

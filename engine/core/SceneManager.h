@@ -54,6 +54,10 @@ public:
     // Advances the loads; the frame loop calls it first in every frame.
     void Update();
 
+    // Loads advance no further than `cap` (1, no limit, by default), so a test can stand in for a slow
+    // disk: a load capped below 0.9 neither reaches its held point nor activates while the cap stands.
+    void SetProgressCap(float cap) { progressCap = cap; }
+
 private:
     void Activate(const std::string& name);
 
@@ -61,6 +65,7 @@ private:
     std::map<std::string, Builder> builders;
     std::deque<std::shared_ptr<AsyncOperation>> loads;
     std::string activeScene;
+    float progressCap = 1.0f;
     ListenerList<const std::string&> listeners;
 };
 

@@ -6,13 +6,16 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpace, WorldSpace };
@@ -22,6 +25,9 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpace;
     int sortingOrder = 0;
     Vector2 referenceResolution{1080.0f, 1920.0f};
+    // The layer a renderer draws the canvas in, before its sorting order; the camera it draws through.
+    std::string sortingLayerName = "Default";
+    Ref<Camera> worldCamera;
     // For world-space canvases: maps a screen point to the world; unset, the main camera does.
     std::function<Vector2(Vector2 screenPoint)> screenToWorld;
 

@@ -105,6 +105,15 @@ std::vector<Template> ReadTemplates(const json& catalogue, const std::string& li
 
 }  // namespace
 
+std::string ItemResourceStorage::SpriteAt(const std::vector<std::string>& sprites, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= sprites.size()) {
+        Log::Warning("ItemResourceStorage: no sprite " + std::to_string(index) + " in a list of " +
+                     std::to_string(sprites.size()));
+        return {};
+    }
+    return sprites[static_cast<size_t>(index)];
+}
+
 void ItemResourceStorage::Awake() {
     if (RegisterInstance(*this)) {
         LoadCatalogue();
@@ -126,6 +135,10 @@ bool ItemResourceStorage::LoadCatalogue() {
     SelkaCharm = ReadSprites(catalogue, "SelkaCharm");
     ZorizaTip = ReadSprites(catalogue, "ZorizaTip");
     AchieveIcon = ReadSprites(catalogue, "AchieveIcon");
+    RarityFrame = ReadSprites(catalogue, "RarityFrame");
+    ItemIcons = ReadSprites(catalogue, "ItemIcons");
+    TokenSprite = ReadSprites(catalogue, "TokenSprite");
+    ZorizaStatusIcon = ReadSprites(catalogue, "ZorizaStatusIcon");
     ObjList_RedGun = ReadTemplates(catalogue, "ObjList_RedGun", TemplateKind::Gun, GunsStatus::GunType::Red);
     ObjList_BlueGun =
         ReadTemplates(catalogue, "ObjList_BlueGun", TemplateKind::Gun, GunsStatus::GunType::Blue);

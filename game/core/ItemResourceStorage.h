@@ -24,6 +24,14 @@ public:
     std::vector<std::string> SelkaCharm;
     std::vector<std::string> ZorizaTip;
     std::vector<std::string> AchieveIcon;
+    // By rarity tier 0 to 8.
+    std::vector<std::string> RarityFrame;
+    // Icons of rewards, costs and marks, by the callers' own codes (8 the unstable core).
+    std::vector<std::string> ItemIcons;
+    // Currency icons: 0 cursed scrap, 5 the unstable core.
+    std::vector<std::string> TokenSprite;
+    // By companion status id.
+    std::vector<std::string> ZorizaStatusIcon;
 
     // Each entry builds the template that its catalogue path names; gun and chip templates always carry
     // a GunsStatus (chips also a GreenGun) with their catalogue stats. Template files name component
@@ -44,6 +52,9 @@ public:
     int RedGunCount() const { return static_cast<int>(ObjList_RedGun.size()); }
     int BlueGunCount() const { return static_cast<int>(ObjList_BlueGun.size()); }
     int AchieveCount() const { return static_cast<int>(AchieveIcon.size()); }
+
+    // Entry `index` of a sprite list; the empty sprite, logged, past its end.
+    static std::string SpriteAt(const std::vector<std::string>& sprites, int index);
 
     // Replaces the lists with the catalogue file's; a missing or malformed file leaves them empty
     // (logged), a malformed entry is skipped with a log line. False when the file was unusable.

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/ShaderTimeParamSetter.h"
 
@@ -19,8 +20,28 @@ namespace {
 
 constexpr float kBasicFlashSeconds = 1.0f;
 constexpr float kBasicFlashFactor = 3.0f;
+constexpr const char* kFadePatterns[] = {"Fade_0", "Fade_1"};
 
 }  // namespace
+
+ScreenEffectManager& ScreenEffectManager::CreateLayer() {
+    GameObject* layer = GameObject::Create("ScreenEffect");
+    layer->AddComponent<Canvas>();
+    auto* effects = layer->AddComponent<ScreenEffectManager>();
+    for (const char* name : kFadePatterns) {
+        GameObject* fade = GameObject::Create(name, layer);
+        fade->SetActive(false);
+        fade->AddComponent<Image>();
+        effects->Fade_Obj.emplace_back(fade);
+    }
+    GameObject* mark = GameObject::Create("LoadMark", layer);
+    effects->LoadMarkRect = &RectTransform::Of(*mark);
+    effects->LoadMarkImage = mark->AddComponent<Image>();
+    effects->LoadMarkImage->color = {1.0f, 1.0f, 1.0f, 0.0f};
+    effects->FlashImage = GameObject::Create("Flash", layer)->AddComponent<Image>();
+    effects->FlashImage->SetEnabled(false);
+    return *effects;
+}
 
 void ScreenEffectManager::Awake() {
     if (!RegisterInstance(*this)) {

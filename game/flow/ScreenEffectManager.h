@@ -55,6 +55,9 @@ public:
     void Flash(engine::Color SetColor, float SetActiveTime, float SetFadedTime);
     // The standard white flash on the registered instance; nothing without one.
     static void BasicFlash();
+    // The effect layer as the game keeps it: two fade patterns (off), the loading mark with a
+    // transparent image and the flash (off), on a canvas of its own.
+    static ScreenEffectManager& CreateLayer();
 
 protected:
     void Awake() override;

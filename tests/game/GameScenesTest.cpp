@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/player/PlayerBase.h"
+#include "game/combat/player/ZorizaBase.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
@@ -18,9 +22,20 @@
 #include "game/core/ItemManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
+#include "game/core/MapManager.h"
 #include "game/core/SkillTreeStatus.h"
 #include "game/core/TokenStatus.h"
 #include "game/core/UnlockManager.h"
+#include "game/flow/BGMPool.h"
+#include "game/flow/EventManager.h"
+#include "game/flow/FirstLoader.h"
+#include "game/flow/MainScene_Camera.h"
+#include "game/flow/SceneChanger.h"
+#include "game/flow/ScreenEffectManager.h"
+#include "game/flow/SoundPool.h"
+#include "game/ui/battle/BattleUI.h"
+#include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/SingletonMap.h"
 #include "tests/game/core/RecordsFixture.h"
 
 namespace game {
@@ -143,6 +158,62 @@ TEST_F(GameScenesTest, ATreeLackingAWiredObjectIsNamedAndTheRestWired) {
     EXPECT_NE(achievements.AchievePop_Image.get(), nullptr);
     EXPECT_EQ(achievements.AchievePop_Text.get(), nullptr);
     EXPECT_EQ(achievements.AchievePop_ID_Text.get(), nullptr);
+}
+
+// The kept audio-visual objects and the scene changer come up with the boot, beside the loading screen,
+// which goes with the boot scene; the event system stands beside the hub, whose children are windows.
+TEST_F(GameScenesTest, BootAlsoBuildsTheKeptEffectsAudioAndSceneChangerAndTheLoadingScreen) {
+    engine::LogCapture errors(engine::LogLevel::Error);
+    runtime.emplace();
+    RegisterGameScenes(runtime->scenes());
+    ASSERT_TRUE(runtime->scenes().ActivateNow(kBootScene));
+    EXPECT_TRUE(errors.Texts().empty()) << errors.Texts().front();
+    const engine::Component* kept[] = {SceneChanger::Instance.get(), BGMPool::Instance.get(),
+                                       SoundPool::Instance.get(), ScreenEffectManager::Instance.get()};
+    for (const engine::Component* service : kept) {
+        ASSERT_NE(service, nullptr);
+        EXPECT_TRUE(service->gameObject().isKept()) << service->gameObject().name();
+    }
+    EXPECT_EQ(BGMPool::Instance->channelCount(), 2);
+    ASSERT_EQ(ScreenEffectManager::Instance->Fade_Obj.size(), 2u);
+    for (const engine::Ref<engine::GameObject>& fade : ScreenEffectManager::Instance->Fade_Obj) {
+        ASSERT_TRUE(fade);
+        EXPECT_FALSE(fade->activeSelf());
+    }
+    EXPECT_TRUE(MainUI_Root::Instance->gameObject().children().empty());
+    auto* events = runtime->FindObjectOfType<engine::EventSystem>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_TRUE(events->gameObject().isKept());
+    auto* loader = runtime->FindObjectOfType<FirstLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_FALSE(loader->gameObject().isKept());
+    EXPECT_EQ(loader->PerSlider->minValue(), 0.0f);
+    EXPECT_EQ(loader->PerSlider->maxValue(), 100.0f);
+    EXPECT_TRUE(loader->PerText && loader->canvasgroup);
+    EXPECT_FALSE(loader->CoreEffectObj->activeSelf());
+    EXPECT_FALSE(loader->TimeEffectObj->activeSelf());
+}
+
+// The run scene holds what its sequences wait for and the time warp's three hidden map variants.
+TEST_F(GameScenesTest, TheRunSceneHoldsTheRoomHolderHeroineCompanionEventsHudCameraAndMapVariants) {
+    Boot();
+    ASSERT_TRUE(runtime->scenes().ActivateNow(SceneChanger::kMainScene));
+    EXPECT_TRUE(MapManager::Instance);
+    EXPECT_TRUE(PlayerBase::Instance);
+    EXPECT_TRUE(ZorizaBase::Instance);
+    EXPECT_TRUE(EventManager::Instance);
+    EXPECT_TRUE(BattleUI::Instance);
+    EXPECT_TRUE(MainScene_Camera::Instance);
+    ASSERT_TRUE(SingletonMap::Instance);
+    ASSERT_EQ(SingletonMap::Instance->Obj.size(), 3u);
+    for (const engine::Ref<engine::GameObject>& variant : SingletonMap::Instance->Obj) {
+        ASSERT_TRUE(variant);
+        EXPECT_FALSE(variant->activeSelf());
+    }
+    for (const std::string& scene :
+         {SceneChanger::kTitleScene, SceneChanger::kEndRollScene, SceneChanger::kEndRollAfterScene}) {
+        EXPECT_TRUE(runtime->scenes().HasScene(scene)) << scene;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
-// The heroine's charm flags and her life and shield maxima, computed from her base values, the
-// skill tree, the run record's level-ups and her charms.
+// The heroine's charm flags, her life, shield and revive-shield maxima (computed from her base
+// values, the skill tree, the run record's level-ups and her charms), her guns and her lights.
 #include "game/combat/player/PlayerBase.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/combat/player/TouchInputManager.h"
 #include "game/core/AchieveManager.h"
+#include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/SelkaItemStatus.h"
@@ -23,6 +27,8 @@ constexpr int kVeryManyCharms = 24;
 constexpr int kVeryManyCharmsAchievement = 25;
 constexpr int kManyCursedCharms = 2;
 constexpr int kManyCursedCharmsAchievement = 33;
+constexpr int kPrologueEnd = 10;  // steps 0 to 9 are the prologue
+constexpr size_t kReviveShieldSkillNode = 4;
 
 int HeroineSkillLevel(size_t node) {
     return SkillTreeStatus::Required().SelkaSkillTree[node];
@@ -47,6 +53,7 @@ void PlayerBase::Awake() {
 }
 
 void PlayerBase::Update() {
+    MoveAfterTimeCount += engine::Time::deltaTime();
     CharmListReload();
 }
 
@@ -120,6 +127,58 @@ int PlayerBase::GetMaxShield() {
     int maximum = static_cast<int>(std::floor(std::clamp(shields, 0.0f, static_cast<float>(kShieldLimit))));
     record.ShieldCount = std::clamp(record.ShieldCount, 0, maximum);
     return maximum;
+}
+
+int PlayerBase::GetMaxReviveShield() const {
+    if (GameSetting::Required().PrologueFrag < kPrologueEnd) {
+        return 1;
+    }
+    return MaxReviveShieldCount + HeroineSkillLevel(kReviveShieldSkillNode);
+}
+
+void PlayerBase::CharmStatusReset() {
+    LastMoveDistancce = 0.0f;
+    ChainAttack_Count.fill(0);
+    MoveAfterShotCount = 0;
+    MoveCount_AttackReset = 0;
+    isZorizaNear = false;
+    InGameDataManager& record = InGameDataManager::Required();
+    for (int* counter :
+         {&record.Charm21_Count, &record.Charm28_Count, &record.Charm29_Count, &record.Charm30_Count,
+          &record.Charm33_Count, &record.Charm90_Count, &record.Charm143_Count}) {
+        *counter = 0;
+    }
+}
+
+void PlayerBase::GunStatus_Reload() {
+    for (size_t slot = 0; slot < GunsStatus.size(); ++slot) {
+        engine::GameObject* holder = GunHolder[slot].get();
+        if (!holder || holder->children().empty()) {
+            engine::Log::Info("GunsStatus:" + std::to_string(slot) + " がない");
+            continue;
+        }
+        GunsStatus[slot] = holder->children().front()->GetComponent<::game::GunsStatus>();
+    }
+}
+
+void PlayerBase::AnimReset() {
+    if (TouchInputManager::Instance) {
+        TouchInputManager::Instance->isTouch = false;
+    }
+    isAimRadOpen = false;
+    isAttackMode = false;
+    isAiming = false;
+    if (PlayerAnim) {
+        PlayerAnim->Play("Idle");
+    }
+}
+
+void PlayerBase::LightChange(int SetID) {
+    for (size_t index = 0; index < Light.size(); ++index) {
+        if (Light[index]) {
+            Light[index]->gameObject().SetActive(static_cast<int>(index) == SetID);
+        }
+    }
 }
 
 }  // namespace game

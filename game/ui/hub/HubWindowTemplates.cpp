@@ -29,31 +29,6 @@ namespace {
 constexpr int kMiniPopUpLines = 3;
 // One slot per tip text the description commands can add.
 constexpr int kFlavorTipSlots = 5;
-constexpr float kWindowAnimationSeconds = 0.25f;
-
-// Opens, then closes with an end event that hides or destroys the window through `endMethod`.
-std::shared_ptr<const engine::AnimatorController> OpenCloseController(const std::string& endMethod) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->states.push_back({std::string(kWindowOpenState), kWindowAnimationSeconds, false, 60.0f, {}});
-    controller->states.push_back(
-        {std::string(kWindowCloseState), kWindowAnimationSeconds, false, 60.0f, {{1.0f, endMethod, {}}}});
-    controller->defaultState = std::string(kWindowOpenState);
-    return controller;
-}
-
-engine::Animator* AddWindowAnimator(engine::GameObject& root, const std::string& endMethod) {
-    auto* animator = root.AddComponent<engine::Animator>();
-    animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
-    animator->SetController(OpenCloseController(endMethod));
-    return animator;
-}
-
-void AddBackTarget(engine::GameObject& root, std::string message) {
-    auto* target = root.AddComponent<BackButtonTarget>();
-    target->SendTarget = &root;
-    target->SetMessage = std::move(message);
-}
-
 void AddLine(MiniPopUp& popup, engine::GameObject& root, int line) {
     engine::GameObject* frame = engine::GameObject::Create("Line_" + std::to_string(line), &root);
     frame->AddComponent<engine::Image>();
@@ -78,11 +53,6 @@ void BuildMiniPopUp(engine::GameObject& root) {
     for (int line = 0; line < kMiniPopUpLines; ++line) {
         AddLine(*popup, root, line);
     }
-}
-
-template <class T>
-T* AddChildWith(engine::GameObject& parent, const std::string& name) {
-    return engine::GameObject::Create(name, &parent)->AddComponent<T>();
 }
 
 engine::GameObject* AddFlavorButton(engine::GameObject& root, const std::string& name) {
@@ -143,6 +113,7 @@ void RegisterHubWindowTemplates() {
                                         {"MiniPopUp", BuildMiniPopUp});
     engine::Resources::RegisterTemplate(std::string(MainUI_Root::kWindowFolder) + "FlavorWindow",
                                         {"FlavorWindow", BuildFlavorWindow});
+    RegisterWeaponWindowTemplate();
 }
 
 }  // namespace game

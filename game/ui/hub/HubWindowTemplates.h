@@ -6,5 +6,7 @@ namespace game {
 
 // Registers them under "UI/MainUI/" + name; registering again replaces them.
 void RegisterHubWindowTemplates();
+// The gun detail window's, kept in a file of its own for its size.
+void RegisterWeaponWindowTemplate();
 
 }  // namespace game

@@ -8,16 +8,27 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/MainManager.h"
 #include "game/core/UnlockManager.h"
+#include "game/flow/ScreenEffectManager.h"
 #include "game/flow/SoundPool.h"
+#include "game/run/map/EncountWindow.h"
 #include "game/run/map/MapWindow.h"
+#include "game/ui/battle/BossRushScoreResultWindow.h"
+#include "game/ui/battle/BossRush_NextStageWindow.h"
+#include "game/ui/battle/ContinueWindow.h"
+#include "game/ui/battle/CutInUI.h"
+#include "game/ui/battle/ResultWindow.h"
 #include "game/ui/battle/ScenarioWindow.h"
+#include "game/ui/battle/StageResultWindow.h"
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MiniPopUp.h"
 #include "game/ui/hub/TutorialWindow.h"
+#include "game/ui/hub/WeaponWindow.h"
 #include "game/ui/hub/WindowConventions.h"
 #include "game/ui/hub/WindowPresence.h"
 #include "game/ui/progression/MusicBoxWindow.h"
@@ -28,6 +39,11 @@ namespace {
 constexpr int kButtonSoundPreset = 0;
 // Gives a queued tutorial page no further step when it closes.
 constexpr int kQueuedTutorialEvent = 3;
+constexpr const char* kFrontLayer = "FrontUI";
+constexpr const char* kInterfaceLayer = "UI";
+constexpr engine::Color kCutInFlashColor{1.0f, 1.0f, 1.0f, 0.7f};
+constexpr float kCutInFlashSeconds = 0.05f;
+constexpr float kCutInFlashFade = 1.0f;
 
 // Whether an id may wait in a queue: one with no seen flag names no scene or page, so it is refused
 // with a log line rather than read past the list.
@@ -100,7 +116,7 @@ MiniPopUp* MainUI_Root::minipopup_p() {
 }
 
 WeaponWindow* MainUI_Root::weaponwindow_p() {
-    return NotBuiltYet("WeaponWindow");
+    return Accessed(weaponwindow, "WeaponWindow");
 }
 
 ItemViewWindow* MainUI_Root::itemviewwindow_p() {
@@ -144,15 +160,15 @@ WorkBenchWindow* MainUI_Root::workbenchwindow_p() {
 }
 
 MapWindow* MainUI_Root::mapwindow_p() {
-    return NotBuiltYet("MapWindow");
+    return Accessed(mapwindow, "MapWindow");
 }
 
 CutInUI* MainUI_Root::cutinui_p() {
-    return NotBuiltYet("CutInTextUI");
+    return Accessed(cutinui, "CutInTextUI");
 }
 
 EncountWindow* MainUI_Root::encountwindow_p() {
-    return NotBuiltYet("EncountWindow");
+    return Accessed(encountwindow, "EncountWindow");
 }
 
 Unstable_Window* MainUI_Root::unstablewindow_p() {
@@ -184,19 +200,19 @@ AchieveWindow* MainUI_Root::achievewindow_p() {
 }
 
 ResultWindow* MainUI_Root::resultwindow_p() {
-    return NotBuiltYet("ResultWindow");
+    return Accessed(resultwindow, "ResultWindow");
 }
 
 ContinueWindow* MainUI_Root::continuewindow_p() {
-    return NotBuiltYet("ContinueWindow");
+    return Accessed(continuewindow, "ContinueWindow");
 }
 
 ScenarioWindow* MainUI_Root::scenariowindow_p() {
-    return NotBuiltYet("ScenarioWindow");
+    return Accessed(scenariowindow, "ScenarioWindow");
 }
 
 StageResultWindow* MainUI_Root::stageresultwindow_p() {
-    return NotBuiltYet("StageResultWindow");
+    return Accessed(stageresultwindow, "StageResultWindow");
 }
 
 BossStatusPopUp* MainUI_Root::bossstatuspopup_p() {
@@ -228,7 +244,7 @@ BossRushModeWindow* MainUI_Root::bossrushmodewindow_p() {
 }
 
 BossRush_NextStageWindow* MainUI_Root::bossrush_nextstagewindow_p() {
-    return NotBuiltYet("BossRush_NextStageWindow");
+    return Accessed(bossrush_nextstagewindow, "BossRush_NextStageWindow");
 }
 
 NameChangeWindow* MainUI_Root::namechangewindow_p() {
@@ -244,7 +260,7 @@ RankingPlayerInspector* MainUI_Root::rankingplayerinspector_p() {
 }
 
 BossRushScoreResultWindow* MainUI_Root::bossrushscoreresultwindow_p() {
-    return NotBuiltYet("BossRush_ScoreResultWindow");
+    return Accessed(bossrushscoreresultwindow, "BossRush_ScoreResultWindow");
 }
 
 CloudSaveLoadWindow* MainUI_Root::cloudsaveloadwindow_p() {
@@ -290,8 +306,26 @@ void MainUI_Root::MiniPopOpen_List(std::vector<std::string> SetText, std::vector
     popup->PopUpOpen_List(std::move(SetText), std::move(SetSprite), isPause, isCloseResume);
 }
 
-void MainUI_Root::ScenarioWindowOpen(int SetScenarioID, [[maybe_unused]] bool SetisBossEvent,
-                                     [[maybe_unused]] bool isForseEvent) {
+void MainUI_Root::CutInTextOpen(std::string SetString, bool isTop, bool isFlash) {
+    CutInUI* cutin = cutinui_p();
+    if (!cutin) {
+        return;
+    }
+    if (engine::Canvas* canvas = cutin->GetComponent<engine::Canvas>()) {
+        canvas->worldCamera = engine::Camera::main();
+        canvas->sortingLayerName = isTop ? kFrontLayer : kInterfaceLayer;
+    }
+    if (cutin->text) {
+        cutin->text->SetText("");
+    }
+    cutin->gameObject().SetActive(true);
+    cutin->NextText = std::move(SetString);
+    if (isFlash && ScreenEffectManager::Instance) {
+        ScreenEffectManager::Instance->Flash(kCutInFlashColor, kCutInFlashSeconds, kCutInFlashFade);
+    }
+}
+
+void MainUI_Root::ScenarioWindowOpen(int SetScenarioID, bool SetisBossEvent, bool isForseEvent) {
     if (scenariowindow) {
         return;
     }
@@ -299,9 +333,10 @@ void MainUI_Root::ScenarioWindowOpen(int SetScenarioID, [[maybe_unused]] bool Se
     if (UnlockManager::Required().ScenarioFragList[SetScenarioID] == 1) {
         engine::Log::Info("シナリオフラグ消化済み:" + std::to_string(SetScenarioID));
     }
-    // The scene itself, with its boss and forced flags, is the scenario player's to start.
+    // Whether a scene read before is played again is the scenario player's to decide.
     if (ScenarioWindow* window = scenariowindow_p()) {
         window->gameObject().SetActive(true);
+        window->ParamSet(SetScenarioID, SetisBossEvent, isForseEvent);
     }
 }
 
@@ -314,6 +349,15 @@ void MainUI_Root::TutorialWindowPop([[maybe_unused]] int TutorialID, [[maybe_unu
     if (TutorialWindow* window = tutorialwindow_p()) {
         window->gameObject().SetActive(true);
     }
+}
+
+void MainUI_Root::MapWindowOpen(bool isReturn, bool isAutoNextRoom) {
+    MapWindow* window = mapwindow_p();
+    if (!window) {
+        return;
+    }
+    window->gameObject().SetActive(true);
+    window->WindowOpen(isReturn, isAutoNextRoom);
 }
 
 void MainUI_Root::PauseWindow_Open() {

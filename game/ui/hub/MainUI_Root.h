@@ -191,9 +191,14 @@ public:
     void MiniPopOpen_List(std::vector<std::string> SetText, std::vector<std::string> SetSprite, bool isPause,
                           bool isCloseResume);
 
+    // Shows the cut-in banner over the battle, or over every window when isTop, with a white flash
+    // when isFlash; the banner types the text out itself.
+    void CutInTextOpen(std::string SetString, bool isTop, bool isFlash);
     // One story scene or tutorial page; a second one while its window lives changes nothing.
     void ScenarioWindowOpen(int SetScenarioID, bool SetisBossEvent, bool isForseEvent);
     void TutorialWindowPop(int TutorialID, int SetEventID, bool SetQuickMode);
+    // Shows the map, then opens it as a return from a room or as the re-entry of the chosen room.
+    void MapWindowOpen(bool isReturn, bool isAutoNextRoom);
 
     // The pause proper stops time and player control and gives both back as it closes; the status
     // view, opened over a window that owns time and control, leaves them as it finds them.

@@ -37,7 +37,7 @@ int PlayExample(const std::filesystem::path& script, const std::filesystem::path
                 const std::filesystem::path& trace) {
     std::filesystem::remove_all(work / "data");
     std::string command = "SELKA_KEY_DIR='" + (work / "key").string() +
-                          "' '" SELKA_BINARY_DIR "/app/selka' run --frames 120 --input '" + script.string() +
+                          "' '" SELKA_BINARY_DIR "/app/selka' run --frames 700 --input '" + script.string() +
                           "' --data-dir '" + (work / "data").string() + "' --trace '" + trace.string() + "'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -12,42 +12,10 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/DataPath.h"
+#include "tests/app/selka/HeadlessRunFixture.h"
 
 namespace selka {
 namespace {
-
-class HeadlessRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("selka-run-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        options.dataDir = folder / "data";
-        options.tracePath = (folder / "trace.jsonl").string();
-        options.contentDir = SELKA_DEFAULT_CONTENT_DIR;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-    std::vector<std::string> TraceLines() const {
-        std::ifstream trace(*options.tracePath);
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(trace, line);) {
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    // The exit code; what the run wrote to standard error goes to errors.
-    int RunCapturingErrors() {
-        ::testing::internal::CaptureStderr();
-        const int exitCode = RunHeadless(options);
-        errors = ::testing::internal::GetCapturedStderr();
-        return exitCode;
-    }
-    std::filesystem::path folder;
-    RunOptions options;
-    std::string errors;
-};
 
 TEST_F(HeadlessRunTest, RunsTheFramesAndEndsTheTraceWithTheDigest) {
     options.frames = 5;

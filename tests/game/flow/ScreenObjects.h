@@ -14,20 +14,7 @@
 namespace game::testing {
 
 inline ScreenEffectManager& BuildScreenEffectLayer() {
-    engine::GameObject* layer = engine::GameObject::Create("ScreenEffect");
-    auto* effects = layer->AddComponent<ScreenEffectManager>();
-    for (const char* name : {"Fade_0", "Fade_1"}) {
-        engine::GameObject* fade = engine::GameObject::Create(name, layer);
-        fade->SetActive(false);
-        effects->Fade_Obj.emplace_back(fade);
-    }
-    engine::GameObject* mark = engine::GameObject::Create("LoadMark", layer);
-    effects->LoadMarkRect = &engine::RectTransform::Of(*mark);
-    effects->LoadMarkImage = mark->AddComponent<engine::Image>();
-    effects->LoadMarkImage->color = {1.0f, 1.0f, 1.0f, 0.0f};
-    effects->FlashImage = engine::GameObject::Create("Flash", layer)->AddComponent<engine::Image>();
-    effects->FlashImage->SetEnabled(false);
-    return *effects;
+    return ScreenEffectManager::CreateLayer();
 }
 
 // Tagged main, at rest at the origin's depth.

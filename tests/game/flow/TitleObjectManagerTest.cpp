@@ -56,11 +56,14 @@ ParticleSystem* MakeStillSystem(const char* name, GameObject* parent) {
 
 class TitleObjectManagerTest : public RecordsFixture {
 protected:
+    // The audio runs before the boot, so that the boot's music player is heard.
     void SetUp() override {
-        Boot();
         audio = std::make_unique<engine::AudioSystem>(engine::AudioFormat{kRate, 1});
         backend = std::make_unique<engine::HeadlessAudioBackend>(*audio);
-        MakeMusicPlayer();
+        RegisterTitleLoop();
+        Boot();
+        music = &BGMPool::Required();
+        music->BGMManagedPool = false;  // no fades: the tests set the volumes
     }
     // The sources leave the mixer when the world goes, so the world goes first.
     void TearDown() override {
@@ -68,19 +71,10 @@ protected:
         engine::HostBridge::Install(nullptr);
     }
 
-    void MakeMusicPlayer() {
+    static void RegisterTitleLoop() {
         engine::Resources::Register<engine::AudioClip>(
             "Assets/BundleFile/BGM/" + std::string(BGMPool::kTitleLoopName) + ".ogg",
             engine::AudioClip::Silent(std::string(BGMPool::kTitleLoopName), 1, 1, kRate));
-        GameObject* root = GameObject::Create("BGMPool");
-        for (const std::string_view holder : {BGMPool::kIntroSourcesObject, BGMPool::kMainSourcesObject}) {
-            GameObject* sources = GameObject::Create(std::string(holder), root);
-            for (const char* name : {"Channel0", "Channel1"}) {
-                GameObject::Create(name, sources)->AddComponent<engine::AudioSource>();
-            }
-        }
-        music = root->AddComponent<BGMPool>();
-        music->BGMManagedPool = false;  // no fades: the tests set the volumes
     }
 
     // The title set, its companion root and hand light, and two lights for the second system.

@@ -241,6 +241,10 @@ TEST_F(QueueTest, OneItemLeavesPerFrameScenesFirstAndNothingOverAnotherWindow) {
         if (blocker) {
             engine::Destroy(&blocker->gameObject());
         }
+        // A scene the queue opened is on screen until it closes; the next case starts on a free screen.
+        if (hub().scenariowindow) {
+            engine::Destroy(&hub().scenariowindow->gameObject());
+        }
         hub().WaitNobelID.clear();
         hub().WaitTutorialID.clear();
         Frames(1);

@@ -1,0 +1,106 @@
+// Both commands work on the data folder's save file through the save package, so the file is sealed
+// and committed exactly as the game does it; an import holds the data folder like a run does.
+#include "app/selka/SaveCommands.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/selka/HeadlessRun.h"
+#include "app/selka/SaveImportCheck.h"
+#include "engine/io/BoundedJson.h"
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/SaveFile.h"
+
+namespace selka {
+namespace {
+
+// False, after saying so, when the folder named is empty; otherwise the save package uses it.
+bool UseDataDir(const SaveOptions& options) {
+    if (options.dataDir && options.dataDir->empty()) {
+        std::cerr << "selka: --data-dir must name a folder, not be empty\n";
+        return false;
+    }
+    if (options.dataDir) {
+        engine::DataPath::SetFolder(*options.dataDir);
+    }
+    return true;
+}
+
+bool ReadImportFile(const std::filesystem::path& file, std::string& text) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        std::cerr << "selka: cannot read " << file.string() << '\n';
+        return false;
+    }
+    text.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    if (stream.bad()) {
+        std::cerr << "selka: cannot read " << file.string() << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The checked save, or null after the refusal has been said.
+std::optional<nlohmann::json> CheckedImport(const std::filesystem::path& file) {
+    std::string text;
+    if (!ReadImportFile(file, text)) {
+        return std::nullopt;
+    }
+    engine::IoResult<nlohmann::json> parsed = engine::ParseBoundedJson(text);
+    if (!parsed) {
+        std::cerr << "selka: " << file.string() << ": " << parsed.Error() << "; nothing was written\n";
+        return std::nullopt;
+    }
+    if (std::string refusal = CheckImportedSave(parsed.Value()); !refusal.empty()) {
+        std::cerr << "selka: " << file.string() << " was refused: " << refusal << "; nothing was written\n";
+        return std::nullopt;
+    }
+    return std::move(parsed.Value());
+}
+
+}  // namespace
+
+int ShowSave(const SaveOptions& options) {
+    if (!UseDataDir(options)) {
+        return kBadArguments;
+    }
+    engine::IoResult<std::string> text = engine::SaveFile().LoadRawText();
+    if (!text) {
+        std::cerr << "selka: " << text.Error() << " in " << engine::DataPath::Folder().string() << '\n';
+        return kRunFailure;
+    }
+    engine::IoResult<nlohmann::json> parsed = engine::ParseBoundedJson(text.Value());
+    if (!parsed) {
+        std::cerr << "selka: the save file does not hold JSON: " << parsed.Error() << '\n';
+        return kRunFailure;
+    }
+    std::cout << parsed.Value().dump(1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    return std::cout.flush() ? kDone : kRunFailure;
+}
+
+int ImportSave(const SaveOptions& options) {
+    if (!UseDataDir(options)) {
+        return kBadArguments;
+    }
+    std::optional<nlohmann::json> save = CheckedImport(options.importFile);
+    if (!save) {
+        return kRunFailure;
+    }
+    engine::IoResult<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire();
+    if (!lock) {
+        std::cerr << "selka: " << lock.Error() << '\n';
+        return kRunFailure;
+    }
+    if (engine::IoStatus written = engine::SaveFile().SaveRawText(save->dump()); !written) {
+        std::cerr << "selka: the save file could not be written: " << written.Error() << '\n';
+        return kRunFailure;
+    }
+    return kDone;
+}
+
+}  // namespace selka

@@ -1,0 +1,15 @@
+// The state line of the trace: where the game stands in one frame, for following a run from outside
+// without reading its log.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace selka {
+
+// {"type":"state","frame","scene","timeScale","control","FadeParam","balances"}: control and FadeParam
+// are null before the game manager and the screen effects exist; balances hold the run's crystals per
+// element and cursed scrap and the account's currencies, under their record field names, for the
+// records that exist.
+nlohmann::json StateLine();
+
+}  // namespace selka

@@ -1,0 +1,118 @@
+// The heroine and the companion of the run scene, built in code and wired the way their scene
+// content would hold them: placeholder sprites, the heroine's animator with the states and parameters
+// her code and the sequences name, her lights (the main one on), the hidden start marker, her aim pivot
+// and muzzle, the companion's landing points and her body collider. Her gun holders come from her own
+// start and stay empty until the run record equips them.
+#include "game/combat/player/PlayerSceneObjects.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/player/PlayerBase.h"
+#include "game/combat/player/ZorizaBase.h"
+#include "game/flow/SoundHolder.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kSpriteLayers[] = {"Sprite_Body", "Sprite_Back", "Sprite_Front", "Sprite_Gun"};
+constexpr engine::Vector2 kBodySize{0.1f, 0.14f};
+constexpr engine::Vector3 kShotPos{0.0f, 0.06f, 0.0f};
+constexpr engine::Vector3 kCompanionLanding[] = {{0.12f, 0.12f, 0.0f}, {-0.12f, 0.12f, 0.0f}};
+constexpr float kLightRadius[] = {1.0f, 0.6f};
+
+std::shared_ptr<const engine::AnimatorController> HeroineController() {
+    using engine::AnimatorParameterType;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (const char* state : {"Idle", "Teleport", "Return", "AttackReady", "Aim_00_2_Ready"}) {
+        controller->states.push_back(
+            {.name = state, .length = 1.0f, .loop = true, .frameRate = 60.0f, .events = {}});
+    }
+    controller->parameters = {
+        {"isAiming", AnimatorParameterType::Bool},     {"isAttackMode", AnimatorParameterType::Bool},
+        {"isMoving", AnimatorParameterType::Bool},     {"AimRad", AnimatorParameterType::Int},
+        {"AttackElement", AnimatorParameterType::Int}, {"Shot", AnimatorParameterType::Trigger},
+        {"SkipShot", AnimatorParameterType::Trigger}};
+    controller->defaultState = "Idle";
+    return controller;
+}
+
+engine::GameObject* AddChild(engine::GameObject& parent, const std::string& name,
+                             engine::Vector3 localPosition) {
+    engine::GameObject* child = engine::GameObject::Create(name, &parent);
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+void AddSprites(PlayerBase& heroine) {
+    int order = 0;
+    for (const char* layer : kSpriteLayers) {
+        auto* sprite = AddChild(heroine.gameObject(), layer, {})->AddComponent<engine::SpriteRenderer>();
+        sprite->sortingOrder = order++;
+        heroine.Ren.emplace_back(sprite);
+    }
+}
+
+void AddLights(PlayerBase& heroine) {
+    for (size_t index = 0; index < std::size(kLightRadius); ++index) {
+        auto* light = AddChild(heroine.gameObject(), "Light_" + std::to_string(index), {})
+                          ->AddComponent<engine::Light2D>();
+        light->radius = kLightRadius[index];
+        heroine.Light.emplace_back(light);
+    }
+    heroine.LightChange(0);
+}
+
+void AddPoints(PlayerBase& heroine) {
+    engine::GameObject& body = heroine.gameObject();
+    heroine.AimRadObj = AddChild(body, "AimRad", {});
+    heroine.ShotPosObj = AddChild(body, "ShotPos", kShotPos);
+    heroine.PlayerMakerEffect = AddChild(body, "MakerEffect", {});
+    heroine.PlayerMakerEffect->SetActive(false);
+    for (size_t index = 0; index < std::size(kCompanionLanding); ++index) {
+        heroine.ZorizaPos.emplace_back(
+            AddChild(body, "ZorizaPos_" + std::to_string(index), kCompanionLanding[index]));
+    }
+}
+
+PlayerBase& CreateHeroine() {
+    engine::GameObject* body = engine::GameObject::Create("Player");
+    body->SetTag("Player");
+    auto* heroine = body->AddComponent<PlayerBase>();
+    auto* collider = body->AddComponent<engine::BoxCollider2D>();
+    collider->SetSize(kBodySize);
+    heroine->CharacterCol = collider;
+    auto* animator = body->AddComponent<engine::Animator>();
+    animator->SetController(HeroineController());
+    heroine->PlayerAnim = animator;
+    heroine->soundholder = body->AddComponent<SoundHolder>();
+    AddSprites(*heroine);
+    AddLights(*heroine);
+    AddPoints(*heroine);
+    return *heroine;
+}
+
+ZorizaBase& CreateCompanion() {
+    engine::GameObject* body = engine::GameObject::Create("Zoriza");
+    auto* companion = body->AddComponent<ZorizaBase>();
+    companion->Ren = body->AddComponent<engine::SpriteRenderer>();
+    return *companion;
+}
+
+}  // namespace
+
+void CreateHeroineAndCompanion() {
+    PlayerBase& heroine = CreateHeroine();
+    ZorizaBase& companion = CreateCompanion();
+    heroine.ZorizaObj = &companion.gameObject();
+    companion.transform().SetPosition(heroine.ZorizaPos.back()->transform().position());
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// The battle HUD of the run scene: the run's money, life and shields, icon pops and its fade in and out.
+// Its alpha follows isViewUI a little every frame rather than jumping, so events can hide and show it
+// without a flicker; the icon pops shrink in unscaled time, so they finish while the game is paused.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+class BattleUI : public engine::Behaviour, public engine::Singleton<BattleUI> {
+public:
+    // Icon numbers of IconEffect.
+    enum Icon : int {
+        ScrapCursed = 0,
+        ScrapPure = 1,
+        CorePure = 2,
+        Crystal0 = 3,
+        Crystal1 = 4,
+        CoreUnstable = 5,
+        LifeIcon = 6,
+    };
+    static constexpr int kIconCount = 7;
+    static constexpr int kMoneyLabelCount = 6;  // one per money icon, in icon order
+    // Revive shields: one from the start, more from the heroine's skill tree.
+    static constexpr int kReviveShieldSlots = 5;
+    static constexpr float kIconSize = 32.0f;
+    static constexpr float kIconPopSize = 64.0f;
+    static constexpr float kIconShrinkPerSecond = 50.0f;
+    static constexpr float kFadePerSecond = 4.0f;  // alpha units per unscaled second
+
+    bool isViewUI = false;
+    SELKA_FIELDS(isViewUI)
+
+    engine::Ref<engine::CanvasGroup> canvasgroup;
+    engine::Ref<engine::GameObject> TestTargetButton;
+    std::array<engine::Ref<engine::RectTransform>, kIconCount> IconRect;
+    std::array<engine::Ref<engine::Text>, kMoneyLabelCount> MoneyText;
+    engine::Ref<engine::Image> LifeBar;
+    engine::Ref<engine::Text> LifeText;
+    engine::Ref<engine::Text> MaxLifeText;
+    // One frame and one icon per shield the heroine can hold; the revive shields have their own.
+    std::vector<engine::Ref<engine::GameObject>> ShieldFrame;
+    std::vector<engine::Ref<engine::GameObject>> ShieldIcon;
+    std::vector<engine::Ref<engine::GameObject>> ReviveShieldFrame;
+    std::vector<engine::Ref<engine::GameObject>> ReviveShieldIcon;
+
+    // The HUD of the run scene, built and wired; called by the scene builder.
+    static BattleUI* CreateInScene();
+
+    void IconEffect(int SetIconID);
+    void MoneyReload();
+    void LifeReload();
+    void ShieldReload();
+    void PauseButtonPush();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void FadeUpdate(float deltaTime);
+    void IconShrinkUpdate(float deltaTime);
+    // Going to the background in the middle of play pauses it, so the player comes back to a pause.
+    void OnApplicationPause(bool paused);
+};
+
+}  // namespace game

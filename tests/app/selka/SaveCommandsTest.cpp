@@ -1,0 +1,153 @@
+// `selka save show` and `selka save import` on a data folder of their own.
+#include "app/selka/SaveCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/selka/HeadlessRun.h"
+#include "engine/io/DataFolderLock.h"
+#include "engine/io/DataPath.h"
+#include "engine/io/SaveFile.h"
+
+namespace selka {
+namespace {
+
+using nlohmann::json;
+
+class SaveCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("selka-save-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        options.dataDir = folder / "data";
+        options.importFile = folder / "import.json";
+    }
+    void TearDown() override {
+        engine::SaveFile::ForgetCachedContents();
+        std::filesystem::remove_all(folder);
+    }
+
+    int Import(const std::string& text) {
+        std::ofstream(options.importFile, std::ios::trunc) << text;
+        ::testing::internal::CaptureStderr();
+        const int exitCode = ImportSave(options);
+        errors = ::testing::internal::GetCapturedStderr();
+        return exitCode;
+    }
+    // The exit code; what was printed goes to shown, errors to errors.
+    int Show() {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int exitCode = ShowSave(options);
+        shown = ::testing::internal::GetCapturedStdout();
+        errors = ::testing::internal::GetCapturedStderr();
+        return exitCode;
+    }
+    std::filesystem::path SaveFilePath() const { return *options.dataDir / "OL_Data.es3"; }
+
+    std::filesystem::path folder;
+    SaveOptions options;
+    std::string shown;
+    std::string errors;
+};
+
+TEST_F(SaveCommandsTest, AnImportedSaveIsSealedAndShownBackAsJson) {
+    const json save = {{"GameSettingData", {{"PrologueFrag", 999}, {"CausalityLv", 3}}},
+                       {"TokenStatusData", {{"Core_Pure", 12}}},
+                       {"InGameData", json::object()}};
+    ASSERT_EQ(Import(save.dump()), kDone) << errors;
+    EXPECT_EQ(errors, "");
+    std::ifstream sealed(SaveFilePath(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(sealed)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("PrologueFrag"), std::string::npos) << "the file is encrypted";
+
+    engine::SaveFile::ForgetCachedContents();
+    ASSERT_EQ(Show(), kDone) << errors;
+    EXPECT_EQ(json::parse(shown), save);
+    EXPECT_EQ(engine::SaveFile().Load("GameSettingData"), json({{"PrologueFrag", 999}, {"CausalityLv", 3}}));
+}
+
+TEST_F(SaveCommandsTest, ShowingAFolderWithoutASaveFails) {
+    EXPECT_EQ(Show(), kRunFailure);
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(errors, "selka: save file OL_Data.es3 does not exist in " + options.dataDir->string() + "\n");
+}
+
+// Each refusal names what is wrong and leaves the save that was there as it was.
+TEST_F(SaveCommandsTest, AFileTheGameWouldNotLoadWholeIsRefusedAndNothingIsWritten) {
+    const json kept = {{"GameSettingData", {{"PrologueFrag", 4}}}};
+    ASSERT_EQ(Import(kept.dump()), kDone) << errors;
+    const std::string file = options.importFile.string();
+    struct Case {
+        const char* text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"([{"GameSettingData": {}}])",
+         "selka: " + file +
+             " was refused: the file must hold one JSON object of record keys; nothing was written\n"},
+        {R"({"GameSettingData": {}, "GameSetting": {}})",
+         "selka: " + file +
+             " was refused: key GameSetting is not a record (records: ConfigData, GameSettingData, "
+             "UnlockManagerData, TokenStatusData, SkillTreeData, InGameData); nothing was written\n"},
+        {R"({"InGameData": [1, 2]})", "selka: " + file +
+                                          " was refused: key InGameData must hold a record, a JSON object of "
+                                          "its fields; nothing was written\n"},
+        {R"({"TokenStatusData": {"Core_Pure": 5, "Scrap_Pure": "many"}})",
+         "selka: " + file +
+             " was refused: key TokenStatusData: field Scrap_Pure has a value of the wrong type for the "
+             "record; "
+             "nothing was written\n"},
+        {R"({"GameSettingData": {"AchieveStatus": [0, 1, "x"]}})",
+         "selka: " + file +
+             " was refused: key GameSettingData: field AchieveStatus has a value of the wrong type for the "
+             "record; "
+             "nothing was written\n"},
+    };
+    auto expectKept = [&] {
+        engine::SaveFile::ForgetCachedContents();
+        ASSERT_EQ(Show(), kDone) << errors;
+        EXPECT_EQ(json::parse(shown), kept);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        EXPECT_EQ(Import(test.text), kRunFailure);
+        EXPECT_EQ(errors, test.error);
+        expectKept();
+    }
+
+    EXPECT_EQ(Import(R"({"GameSettingData": {"PrologueFrag": 999})"), kRunFailure);
+    EXPECT_EQ(errors.rfind("selka: " + file + ": not valid JSON: ", 0), 0u) << errors;
+    EXPECT_TRUE(errors.ends_with("; nothing was written\n")) << errors;
+    expectKept();
+}
+
+TEST_F(SaveCommandsTest, ARefusedFirstImportLeavesNoFile) {
+    EXPECT_EQ(Import(R"({"Options": {}})"), kRunFailure);
+    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+}
+
+TEST_F(SaveCommandsTest, AnImportIntoAFolderInUseIsRefused) {
+    engine::DataPath::SetFolder(*options.dataDir);
+    std::optional<engine::IoResult<engine::DataFolderLock>> held(engine::DataFolderLock::Acquire());
+    ASSERT_TRUE(*held) << held->Error();
+    EXPECT_EQ(Import(R"({"TokenStatusData": {}})"), kRunFailure);
+    EXPECT_NE(errors.find("is in use by another selka process"), std::string::npos) << errors;
+    EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+
+    held.reset();
+    EXPECT_EQ(Import(R"({"TokenStatusData": {}})"), kDone) << errors;
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath()));
+}
+
+}  // namespace
+}  // namespace selka

@@ -1,0 +1,134 @@
+// The room templates of the content folder: every room the game builds by path loads whole, stands
+// walled on the ground layer and holds the markers its builders need, at the points the content gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "game/ComponentTypes.h"
+#include "game/core/MapMaker.h"
+
+namespace game {
+namespace {
+
+using MakerType = MapMaker::MakerType;
+
+std::vector<std::string> RoomPaths() {
+    std::vector<std::string> paths;
+    for (int area = 0; area <= 7; ++area) {
+        const std::string folder = "Map/Area_" + std::to_string(area);
+        for (int index = 0; index <= 9; ++index) {
+            paths.push_back(folder + "/Item/Map_Item_" + std::to_string(area) + "_" + std::to_string(index));
+        }
+        paths.push_back(folder + "/Boss/Map_Boss_0");
+    }
+    paths.push_back("Map/Area_7/Boss/Map_Boss_0B");
+    for (int step = 0; step <= 9; ++step) {
+        paths.push_back("Map/Area_Tutorial/Map_Tutorial_" + std::to_string(step));
+    }
+    return paths;
+}
+
+class MapContentTest : public ::testing::Test {
+protected:
+    MapContentTest() {
+        engine::Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "content");
+        RegisterComponentTypes();
+    }
+    // The room as a room loader builds it, at the origin.
+    engine::GameObject* Build(const std::string& path) {
+        std::shared_ptr<const engine::Template> room = engine::LoadTemplate(path);
+        return room ? engine::Instantiate(*room) : nullptr;
+    }
+
+    engine::Runtime runtime;
+};
+
+TEST_F(MapContentTest, EveryRoomLoadsWithItsMarkersAndWalls) {
+    const std::vector<std::string> paths = RoomPaths();
+    ASSERT_EQ(paths.size(), 99u);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log(engine::LogLevel::Warning);
+        engine::GameObject* room = Build(path);
+        ASSERT_TRUE(room);
+        EXPECT_TRUE(log.Texts().empty()) << log.Texts().front();
+        EXPECT_EQ(room->name(), path.substr(path.rfind('/') + 1));
+        EXPECT_TRUE(room->GetComponent<MapElement>());
+
+        std::map<MakerType, int> markers;
+        for (const MapMaker* marker : room->GetComponentsInChildren<MapMaker>()) {
+            ++markers[marker->makertype];
+        }
+        // The prologue's longest enemy list is seven; a first story room places two objects.
+        EXPECT_EQ(markers, (std::map<MakerType, int>{{MakerType::TeleportPoint, 3},
+                                                     {MakerType::EnemySpawn_S, 7},
+                                                     {MakerType::EnemySpawn_L, 1},
+                                                     {MakerType::ObjectSpawn, 2}}));
+        int walls = 0;
+        for (const engine::BoxCollider2D* wall : room->GetComponentsInChildren<engine::BoxCollider2D>()) {
+            EXPECT_EQ(wall->gameObject().layer(), engine::LayerMask::kGroundLayer);
+            ++walls;
+        }
+        EXPECT_EQ(walls, 4);
+        engine::Destroy(room);
+        runtime.Step();
+    }
+}
+
+// The inside spans x -4 to 4 and y -2.5 to 2.5; the final boss's second room puts the heroine at
+// (-0.76, -0.84) and sets her on the floor below, 1.66 units down.
+TEST_F(MapContentTest, TheRoomIsClosedByItsWallsAndItsMarkersStandInside) {
+    Build("Map/Area_7/Boss/Map_Boss_0B");
+    const engine::LayerMask ground = engine::LayerMask::GetMask({"Ground"});
+    struct Case {
+        engine::Vector2 from, direction;
+        float distance;
+    };
+    const Case cases[] = {
+        {{-0.76f, -0.84f}, {0.0f, -1.0f}, 1.66f},
+        {{0.0f, 0.0f}, {0.0f, 1.0f}, 2.5f},
+        {{0.0f, 0.0f}, {1.0f, 0.0f}, 4.0f},
+        {{0.0f, 0.0f}, {-1.0f, 0.0f}, 4.0f},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.direction.x << "," << test.direction.y);
+        engine::RaycastHit2D hit = engine::Physics2D::Raycast(test.from, test.direction, 10.0f, ground);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit.distance, test.distance, 1e-4f);
+    }
+    for (const MapMaker* marker : engine::FindObjectsOfType<MapMaker>()) {
+        const engine::Vector3 point = marker->transform().position();
+        SCOPED_TRACE(marker->name());
+        EXPECT_LT(std::abs(point.x), 4.0f);
+        EXPECT_LT(std::abs(point.y), 2.5f);
+        EXPECT_FALSE(engine::Physics2D::OverlapPoint({point.x, point.y}, ground));
+    }
+}
+
+TEST_F(MapContentTest, MarkersStandAtTheirContentPoints) {
+    Build("Map/Area_Tutorial/Map_Tutorial_3");
+    std::map<MakerType, std::vector<std::pair<float, float>>> points;
+    for (const MapMaker* marker : engine::FindObjectsOfType<MapMaker>()) {
+        const engine::Vector3 point = marker->transform().position();
+        points[marker->makertype].push_back({point.x, point.y});
+    }
+    using Points = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(points[MakerType::TeleportPoint], (Points{{-3, -2}, {0, -2}, {3, -2}}));
+    EXPECT_EQ(points[MakerType::EnemySpawn_S],
+              (Points{{-3, 1.5f}, {-2, 1.5f}, {-1, 1.5f}, {0, 1.5f}, {1, 1.5f}, {2, 1.5f}, {3, 1.5f}}));
+    EXPECT_EQ(points[MakerType::EnemySpawn_L], (Points{{0, 0.5f}}));
+    EXPECT_EQ(points[MakerType::ObjectSpawn], (Points{{-1.5f, -2}, {1.5f, -2}}));
+}
+
+}  // namespace
+}  // namespace game

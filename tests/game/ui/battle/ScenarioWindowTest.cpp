@@ -1,0 +1,117 @@
+// The scenario player marks each scene read as it starts it; a scene read before runs straight to its
+// end unless it is forced, or a boss scene while the options keep boss scenes. While a scene is on
+// screen the hub's story queue waits, and the scene's close lets the next one through.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/core/ConfigHolder.h"
+#include "game/core/MainManager.h"
+#include "game/core/UnlockManager.h"
+#include "game/ui/battle/BattleUI.h"
+#include "game/ui/battle/ScenarioWindow.h"
+#include "tests/game/ui/hub/HubFixture.h"
+
+namespace game {
+namespace {
+
+constexpr int kScene = 30;
+
+class ScenarioWindowTest : public HubFixture {
+protected:
+    static int& readMark(int id) {
+        return UnlockManager::Required().ScenarioFragList[static_cast<size_t>(id)];
+    }
+    static bool& control() { return MainManager::Required().isPlayerControllEnabled; }
+};
+
+TEST_F(ScenarioWindowTest, AReadSceneRunsToItsEndUnlessForcedOrAKeptBossScene) {
+    struct Case {
+        const char* name;
+        bool wasRead;
+        bool isBossEvent;
+        bool isForseEvent;
+        bool isBossEventSkip;
+        bool fastForward;
+    };
+    const Case cases[] = {
+        {"new scene", false, false, false, true, false},
+        {"read scene", true, false, false, true, true},
+        {"read scene, forced", true, false, true, true, false},
+        {"read boss scene, boss scenes skipped", true, true, false, true, true},
+        {"read boss scene, boss scenes kept", true, true, false, false, false},
+        {"read boss scene, forced", true, true, true, true, false},
+        {"new boss scene, boss scenes skipped", false, true, false, true, false},
+    };
+    engine::GameObject* hudObject = engine::GameObject::Create("HUD");
+    BattleUI* hud = hudObject->AddComponent<BattleUI>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        readMark(kScene) = c.wasRead ? 1 : 0;
+        ConfigHolder::Required().isBossEventSkip = c.isBossEventSkip;
+        control() = false;
+        hud->isViewUI = false;
+
+        hub().ScenarioWindowOpen(kScene, c.isBossEvent, c.isForseEvent);
+        engine::Ref<ScenarioWindow> window = hub().scenariowindow;
+        ASSERT_TRUE(window);
+        EXPECT_EQ(readMark(kScene), 1);
+        EXPECT_EQ(window->isOpen, !c.fastForward);
+        // A scene that ran to its end gave back what its last commands give back.
+        EXPECT_EQ(control(), c.fastForward);
+        EXPECT_EQ(hud->isViewUI, c.fastForward);
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(hub().scenariowindow), !c.fastForward);
+        if (window) {
+            engine::Destroy(&window->gameObject());
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(ScenarioWindowTest, APlayingSceneShowsItsIdAndTakesControlAway) {
+    control() = true;
+    hub().ScenarioWindowOpen(kScene, false, false);
+    ScenarioWindow& window = *hub().scenariowindow;
+    EXPECT_EQ(window.ScenarioID, kScene);
+    EXPECT_EQ(window.ScenarioIDText->text(), "30");
+    EXPECT_FALSE(control());
+}
+
+TEST_F(ScenarioWindowTest, ALiveSceneHoldsTheQueueAndItsCloseReleasesIt) {
+    hub().WaitNobelAdd(31);
+    hub().WaitNobelAdd(32);
+    Frames(1);
+    engine::Ref<ScenarioWindow> first = hub().scenariowindow;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->ScenarioID, 31);
+    Frames(30);
+    EXPECT_EQ(hub().WaitNobelID, (std::vector<int>{32}));
+
+    PressBack();
+    EXPECT_FALSE(first->isOpen);
+    EXPECT_TRUE(control());
+    Frames(30);  // the close animation ends and destroys the window
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(hub().scenariowindow);
+    EXPECT_EQ(hub().scenariowindow->ScenarioID, 32);
+    EXPECT_TRUE(hub().WaitNobelID.empty());
+}
+
+TEST_F(ScenarioWindowTest, ATapClosesTheSceneOnce) {
+    hub().ScenarioWindowOpen(kScene, false, true);
+    ScenarioWindow& window = *hub().scenariowindow;
+    engine::Button* tapArea = window.transform().Find("TapArea")->gameObject().GetComponent<engine::Button>();
+    tapArea->onClick.Invoke();
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_TRUE(control());
+    control() = false;  // a later step took control; a second tap must not hand it back
+    tapArea->onClick.Invoke();
+    EXPECT_FALSE(control());
+}
+
+}  // namespace
+}  // namespace game
