@@ -7,6 +7,7 @@
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/MainManager.h"
+#include "game/core/TextNumbers.h"
 #include "game/ui/hub/MainUI_Root.h"
 
 namespace game {
@@ -16,6 +17,15 @@ constexpr int kRedGuns = 0;
 constexpr int kBlueGuns = 1;
 
 }  // namespace
+
+BossRushModeWindow* BossRushModeWindow::Current() {
+    return MainUI_Root::Instance ? MainUI_Root::Instance->bossrushmodewindow.get() : nullptr;
+}
+
+std::string BossRushModeWindow::SelectedCostText() const {
+    return ExcelSheetManager::Required().LanguageTextSearch(kCostText, false) + ":" +
+           IntegerText(MainManager::GetCost(SelectType, SelectItemID));
+}
 
 void BossRushModeWindow::OnEnable() {
     if (MainUI_Root::Instance) {

@@ -3,6 +3,7 @@
 // button selected here before it opened them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,10 @@ namespace game {
 class BossRushModeWindow : public engine::Behaviour {
 public:
     static constexpr int kListFullText = 547;
+    static constexpr int kCostText = 548;
+
+    // The loadout window the hub holds; null while there is none.
+    static BossRushModeWindow* Current();
 
     // 0 red gun, 1 blue gun, 2 charm, 3 chip.
     int SelectType = 0;
@@ -23,6 +28,8 @@ public:
     void SetButtonPush();
     // A gun list left empty gets gun 0 back, since a run always carries a gun of each colour.
     void RemoveButtonPush();
+    // "cost:" and the boss-rush cost of the selected item, as the detail windows show it.
+    std::string SelectedCostText() const;
 
 protected:
     void OnEnable() override;

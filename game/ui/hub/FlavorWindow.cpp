@@ -4,11 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
 #include "game/core/TextNumbers.h"
 #include "game/core/TokenStatus.h"
+#include "game/ui/battle/BossRushModeWindow.h"
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/WindowConventions.h"
+#include "game/ui/progression/CollectionWindow.h"
 
 namespace game {
 namespace {
@@ -72,6 +75,8 @@ void FlavorWindow::ShowRarity(int SetRarity) {
     }
     if (RarityFrameImage) {
         RarityFrameImage->color = ColorStorage::RarityColor[static_cast<size_t>(SetRarity)];
+        RarityFrameImage->sprite =
+            ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, SetRarity);
     }
 }
 
@@ -103,10 +108,12 @@ void FlavorWindow::ShowModeButtons() {
         case WindowMode::BossRush_List:
             SetShown(SetButton, true);
             SetShown(CloseButton, true);
+            CostReload();
             break;
         case WindowMode::BossRush_Equip:
             SetShown(RemoveButton, true);
             SetShown(CloseButton, true);
+            CostReload();
             break;
         case WindowMode::Basic:
             break;
@@ -136,11 +143,47 @@ void FlavorWindow::BossRush_ButtonPushCommon() {
     FlavorWindow_Close();
 }
 
+void FlavorWindow::BossRush_SetButtonPush() {
+    if (BossRushModeWindow* loadout = BossRushModeWindow::Current()) {
+        loadout->SetButtonPush();
+    }
+    FlavorWindow_Close();
+}
+
+void FlavorWindow::BossRush_RemoveButtonPush() {
+    if (BossRushModeWindow* loadout = BossRushModeWindow::Current()) {
+        loadout->RemoveButtonPush();
+    }
+    FlavorWindow_Close();
+}
+
+void FlavorWindow::BuyButtonPush() {
+    CollectionWindow* collection = CollectionWindow::Current();
+    if (!collection) {
+        engine::Log::Warning("FlavorWindow: no collection window for the purchase");
+        return;
+    }
+    collection->SelectUnlock_Submit();
+}
+
+void FlavorWindow::CostReload() {
+    BossRushModeWindow* loadout = BossRushModeWindow::Current();
+    if (!loadout) {
+        engine::Log::Warning("FlavorWindow: no boss-rush loadout window for the cost");
+        return;
+    }
+    SetText(CostText, loadout->SelectedCostText());
+}
+
 engine::MessageResult FlavorWindow::ReceiveMessage(std::string_view method, engine::MessageArg argument) {
     static const engine::MessageTable<FlavorWindow> table{
         {"FlavorWindow_Close", &FlavorWindow::FlavorWindow_Close},
         {"BG_Push", &FlavorWindow::BG_Push},
-        {"BossRush_ButtonPushCommon", &FlavorWindow::BossRush_ButtonPushCommon}};
+        {"BossRush_ButtonPushCommon", &FlavorWindow::BossRush_ButtonPushCommon},
+        {"BossRush_SetButtonPush", &FlavorWindow::BossRush_SetButtonPush},
+        {"BossRush_RemoveButtonPush", &FlavorWindow::BossRush_RemoveButtonPush},
+        {"BuyButtonPush", &FlavorWindow::BuyButtonPush},
+        {"CostReload", &FlavorWindow::CostReload}};
     return table.Dispatch(*this, method, argument);
 }
 

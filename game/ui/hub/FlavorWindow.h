@@ -72,6 +72,13 @@ public:
     // A background tap closes only a window without action buttons.
     void BG_Push();
     void BossRush_ButtonPushCommon();
+    // Add the selected item to the boss-rush loadout or take it out, then close.
+    void BossRush_SetButtonPush();
+    void BossRush_RemoveButtonPush();
+    // The collection's purchase closes the window once it succeeds.
+    void BuyButtonPush();
+    // The boss-rush cost of the item the loadout window selected.
+    void CostReload();
     // The unlock purchase stays visible but unusable while the player holds too few unstable cores.
     void SelectUnlockButton_ActiveCheck();
 

@@ -73,16 +73,22 @@ void AddTipSlots(FlavorWindow& window, engine::GameObject& root) {
     }
 }
 
-// The action buttons of the item-get, boss-rush and collection windows are bound by those windows.
+// The item-get window binds its own take button when it opens the window.
 void AddFlavorButtons(FlavorWindow& window, engine::GameObject& root) {
     window.GetButton = AddFlavorButton(root, "GetButton");
     window.CloseButton = AddFlavorButton(root, "CloseButton");
     window.CloseButton->GetComponent<engine::Button>()->onClick.AddListener(
         &window, &FlavorWindow::BossRush_ButtonPushCommon);
     window.SetButton = AddFlavorButton(root, "SetButton");
+    window.SetButton->GetComponent<engine::Button>()->onClick.AddListener(
+        &window, &FlavorWindow::BossRush_SetButtonPush);
     window.RemoveButton = AddFlavorButton(root, "RemoveButton");
+    window.RemoveButton->GetComponent<engine::Button>()->onClick.AddListener(
+        &window, &FlavorWindow::BossRush_RemoveButtonPush);
     window.CostText = AddChildWith<engine::Text>(root, "CostText");
     window.BuyButton = AddFlavorButton(root, "BuyButton");
+    window.BuyButton->GetComponent<engine::Button>()->onClick.AddListener(&window,
+                                                                          &FlavorWindow::BuyButtonPush);
     window.SelectUnlockButton_CanvasGroup = window.BuyButton->AddComponent<engine::CanvasGroup>();
     window.UnlockCostText = AddChildWith<engine::Text>(*window.BuyButton, "UnlockCostText");
 }

@@ -54,10 +54,6 @@ bool IsRed(const GunsStatus& gun) {
     return gun.guntype == GunsStatus::GunType::Red;
 }
 
-BossRushModeWindow* LoadoutWindow() {
-    return MainUI_Root::Instance ? MainUI_Root::Instance->bossrushmodewindow.get() : nullptr;
-}
-
 }  // namespace
 
 void WeaponWindow::OnEnable() {
@@ -241,13 +237,12 @@ void WeaponWindow::ResetText(int TargetWindowID) {
 }
 
 void WeaponWindow::CostReload() {
-    BossRushModeWindow* loadout = LoadoutWindow();
+    BossRushModeWindow* loadout = BossRushModeWindow::Current();
     if (!loadout) {
         engine::Log::Warning("WeaponWindow: no boss-rush loadout window for the cost");
         return;
     }
-    SetText(CategoryText, Text(kBossRushCostText) + ":" +
-                              IntegerText(MainManager::GetCost(loadout->SelectType, loadout->SelectItemID)));
+    SetText(CategoryText, loadout->SelectedCostText());
 }
 
 void WeaponWindow::SelectUnlockButton_ActiveCheck() {
@@ -371,14 +366,14 @@ void WeaponWindow::BackButtonPush() {
 }
 
 void WeaponWindow::BossRush_SetButtonPush() {
-    if (BossRushModeWindow* loadout = LoadoutWindow()) {
+    if (BossRushModeWindow* loadout = BossRushModeWindow::Current()) {
         loadout->SetButtonPush();
     }
     Window_CloseStart();
 }
 
 void WeaponWindow::BossRush_RemoveButtonPush() {
-    if (BossRushModeWindow* loadout = LoadoutWindow()) {
+    if (BossRushModeWindow* loadout = BossRushModeWindow::Current()) {
         loadout->RemoveButtonPush();
     }
     Window_CloseStart();
@@ -389,8 +384,7 @@ void WeaponWindow::BossRush_ButtonPushCommon() {
 }
 
 void WeaponWindow::BuyButtonPush() {
-    CollectionWindow* collection =
-        MainUI_Root::Instance ? MainUI_Root::Instance->collectionwindow.get() : nullptr;
+    CollectionWindow* collection = CollectionWindow::Current();
     if (!collection) {
         engine::Log::Warning("WeaponWindow: no collection window for the purchase");
         return;

@@ -49,7 +49,6 @@ public:
     static constexpr int kRecastText = 35;
     static constexpr int kRerollCountText = 63;
     static constexpr int kFreeRerollText = 253;
-    static constexpr int kBossRushCostText = 548;
     static constexpr int kUnstableCoreToken = 5;
     static constexpr float kRerollUnusableAlpha = 0.3f;
     static constexpr float kUnlockUnusableAlpha = 0.5f;

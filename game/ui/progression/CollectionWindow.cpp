@@ -43,6 +43,10 @@ std::string Text(int id) {
 
 }  // namespace
 
+CollectionWindow* CollectionWindow::Current() {
+    return MainUI_Root::Instance ? MainUI_Root::Instance->collectionwindow.get() : nullptr;
+}
+
 void CollectionWindow::SelectUnlock_Submit() {
     MainUI_Root* hub = MainUI_Root::Instance.get();
     if (TokenStatus::Required().Core_Unstable < MainManager::SelectUnlockCost) {

@@ -25,6 +25,9 @@ public:
     int UnlockSelectItemID = kNoSelection;
     SELKA_FIELDS(UnlockSelectTypeID, UnlockSelectItemID)
 
+    // The collection window the hub holds; null while there is none.
+    static CollectionWindow* Current();
+
     // Called by the buy buttons of the gun and item detail windows.
     void SelectUnlock_Submit();
 

@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/ExcelSheetManager.h"
+#include "game/core/GameSetting.h"
 #include "game/core/MainManager.h"
 #include "game/core/TokenStatus.h"
+#include "game/core/UnlockManager.h"
+#include "game/ui/battle/BossRushModeWindow.h"
+#include "game/ui/progression/CollectionWindow.h"
 #include "tests/game/ui/hub/HubFixture.h"
 
 namespace game {
@@ -104,6 +110,40 @@ TEST_F(FlavorWindowTest, EachModeShowsItsButtonsAndABasicOpeningClearsABossRushO
     EXPECT_FALSE(Shown(window().BuyButton));
     EXPECT_FALSE(Shown(window().CloseButton));
     EXPECT_EQ(window().CostText->text(), "");
+}
+
+TEST_F(FlavorWindowTest, TheBossRushButtonsShowTheCostChangeTheLoadoutAndClose) {
+    auto& loadout = *engine::GameObject::Create("BossRushModeWindow")->AddComponent<BossRushModeWindow>();
+    std::vector<int>& charms = GameSetting::Required().BR_Charm;
+    charms.clear();
+    loadout.SelectType = 2;
+    loadout.SelectItemID = 29;  // a charm of tier 3, priced 20
+    Open(Mode::BossRush_List);
+    EXPECT_EQ(window().CostText->text(),
+              ExcelSheetManager::Required().LanguageTextSearch(548, false) + ":20");
+    ASSERT_TRUE(engine::EventSystem::current()->PressButton("MainUI_Root/FlavorWindow/SetButton"));
+    EXPECT_EQ(charms, (std::vector<int>{29}));
+    EXPECT_FALSE(window().isOpen);
+
+    Open(Mode::BossRush_Equip);
+    ASSERT_TRUE(engine::EventSystem::current()->PressButton("MainUI_Root/FlavorWindow/RemoveButton"));
+    EXPECT_TRUE(charms.empty());
+    EXPECT_FALSE(window().isOpen);
+}
+
+TEST_F(FlavorWindowTest, TheBuyButtonBuysTheCollectionsSelectedUnlockAndTheWindowCloses) {
+    auto& collection = *engine::GameObject::Create("CollectionWindow")->AddComponent<CollectionWindow>();
+    hub().collectionwindow = &collection;
+    std::vector<int>& charms = UnlockManager::Required().UnlockStatus_SelkaCharm;
+    const auto locked = std::find(charms.begin(), charms.end(), 0);
+    ASSERT_NE(locked, charms.end());
+    collection.UnlockSelectTypeID = 2;
+    collection.UnlockSelectItemID = static_cast<int>(locked - charms.begin());
+    TokenStatus::Required().Core_Unstable = MainManager::SelectUnlockCost;
+    Open(Mode::UnlockSelect);
+    ASSERT_TRUE(engine::EventSystem::current()->PressButton("MainUI_Root/FlavorWindow/BuyButton"));
+    EXPECT_EQ(*locked, 1);
+    EXPECT_FALSE(window().isOpen);
 }
 
 TEST_F(FlavorWindowTest, TheUnlockPurchaseIsUsableFromExactlyItsPrice) {
