@@ -61,6 +61,7 @@
 #include "game/ui/hub/ImageRotater.h"
 #include "game/ui/hub/InspectorButton.h"
 #include "game/ui/hub/LineConnector.h"
+#include "game/ui/hub/LoginBonusItemButton.h"
 #include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/MiniPopUp.h"
@@ -74,6 +75,7 @@
 #include "game/ui/hub/SpriteAnim.h"
 #include "game/ui/hub/TextAdder.h"
 #include "game/ui/hub/TileAnimation.h"
+#include "game/ui/hub/TokenReloader.h"
 #include "game/ui/hub/TutorialWindow.h"
 #include "game/ui/hub/UI_Anim_DelayController.h"
 #include "game/ui/hub/UI_Anim_ImageAlphaLerp.h"
@@ -120,6 +122,7 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<MainScene_Camera>("MainScene_Camera");
     engine::ComponentRegistry::Register<BG_Setter>("BG_Setter");
     engine::ComponentRegistry::Register<TileAnimation>("TileAnimation");
+    engine::ComponentRegistry::Register<TokenReloader>("TokenReloader");
     engine::ComponentRegistry::Register<SpriteAnim>("SpriteAnim");
     engine::ComponentRegistry::Register<LineConnector>("LineConnector");
     engine::ComponentRegistry::Register<ObjectRotater>("ObjectRotater");
@@ -174,6 +177,7 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<ResultWindow>("ResultWindow");
     engine::ComponentRegistry::Register<StageResultWindow>("StageResultWindow");
     engine::ComponentRegistry::Register<TutorialWindow>("TutorialWindow");
+    engine::ComponentRegistry::Register<LoginBonusItemButton>("LoginBonusItemButton");
     engine::ComponentRegistry::Register<LoginBonusWindow>("LoginBonusWindow");
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/MapManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/ExcelSheetManager.h"
@@ -12,6 +13,7 @@
 #include "game/flow/ScreenEffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/MiniPopUp.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ constexpr int kClearText = 125;
 constexpr float kResultDelaySeconds = 2.0f;
 constexpr float kPrologueFadeSpeed = 1.0f;
 constexpr int kPrologueFadePattern = 0;
+constexpr int kResultListSound = 0;
 
 }  // namespace
 
@@ -84,20 +87,34 @@ void MapManager::AllEnemyDestroyEvent() {
     StartCoroutine(DelayResult());
 }
 
-// The prologue moves on to its next step once the screen is covered. Outside the prologue the room's
-// rewards are not paid yet: the result ends after its pause, with control still off.
+// The prologue moves on to its next step once the screen is covered. Outside it the room pays at once
+// and time stays stopped until the map starts the next room; the map waits for the list to be gone.
 engine::Routine MapManager::DelayResult() {
     MainManager::Required().isPlayerControllEnabled = false;
     if (PlayerBase::Instance) {
         PlayerBase::Instance->AnimReset();
     }
     co_await engine::WaitForSeconds(kResultDelaySeconds);
-    if (GameSetting::Required().PrologueFrag > FirstLoader::kLastPrologueStep) {
+    if (GameSetting::Required().PrologueFrag <= FirstLoader::kLastPrologueStep) {
+        ScreenEffectManager::Required().FadeOn(kPrologueFadeSpeed, kPrologueFadePattern, false);
+        co_await engine::WaitForSeconds(kResultDelaySeconds);
+        SceneChanger::Required().PrologueLoadStart();
         co_return;
     }
-    ScreenEffectManager::Required().FadeOn(kPrologueFadeSpeed, kPrologueFadePattern, false);
-    co_await engine::WaitForSeconds(kResultDelaySeconds);
-    SceneChanger::Required().PrologueLoadStart();
+    ResultRows rows = PayRoomRewards();
+    engine::Time::SetTimeScale(0.0f);
+    MainUI_Root& hub = MainUI_Root::Required();
+    if (!rows.texts.empty()) {
+        hub.MiniPopOpen_List(std::move(rows.texts), std::move(rows.icons), false, true);
+        if (SoundPool::Instance) {
+            SoundPool::Instance->PreSetSoundPlay(kResultListSound);
+        }
+        engine::Ref<MiniPopUp> popup = hub.minipopup_p();
+        while (popup && popup->gameObject().activeSelf()) {
+            co_await engine::NextFrame();
+        }
+    }
+    hub.MapWindowOpen(true, false);
 }
 
 }  // namespace game

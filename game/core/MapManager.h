@@ -3,6 +3,9 @@
 // enemy parent has emptied.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -28,9 +31,26 @@ public:
     // The room holder of the run scene with its parent objects, wired; called by the scene builder.
     static MapManager* CreateInScene();
 
+    // The rows a paid room result lists, entry i of each list being row i.
+    struct ResultRows {
+        std::vector<std::string> texts;
+        std::vector<std::string> icons;
+    };
+
     void EnemyObjAllDestroy();
     engine::Routine DelayResult();
     void AllEnemyDestroyEvent();
+
+    // Reward amounts of a cleared room, each base a draw of the seeded item stream.
+    int GetCrystalCount(int SetElement);
+    int GetScrapCursedCount();
+    // The next locked story-log page for the current stage and difficulty, or kNoGenesisLog; a page
+    // found sets GenesisLogSpriteID to its episode group.
+    int GetGenesisLogID();
+    static constexpr int kNoGenesisLog = 999;
+
+    // Pays the rewards of the last chosen room's kind and returns what it paid.
+    ResultRows PayRoomRewards();
 
 protected:
     void Awake() override;

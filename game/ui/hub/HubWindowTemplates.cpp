@@ -18,8 +18,10 @@
 #include "engine/ui/Text.h"
 #include "game/ui/hub/BackButtonTarget.h"
 #include "game/ui/hub/FlavorWindow.h"
+#include "game/ui/hub/LoginBonusWindowTemplate.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/MiniPopUp.h"
+#include "game/ui/hub/TutorialWindowTemplate.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
 #include "game/ui/hub/WindowConventions.h"
 
@@ -120,6 +122,8 @@ void RegisterHubWindowTemplates() {
     engine::Resources::RegisterTemplate(std::string(MainUI_Root::kWindowFolder) + "FlavorWindow",
                                         {"FlavorWindow", BuildFlavorWindow});
     RegisterWeaponWindowTemplate();
+    RegisterLoginBonusWindowTemplate();
+    RegisterTutorialWindowTemplate();
 }
 
 }  // namespace game

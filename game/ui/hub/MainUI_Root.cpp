@@ -220,7 +220,7 @@ BossStatusPopUp* MainUI_Root::bossstatuspopup_p() {
 }
 
 LoginBonusWindow* MainUI_Root::loginbonuswindow_p() {
-    return NotBuiltYet("LoginBonusWindow");
+    return Accessed(loginbonuswindow, "LoginBonusWindow");
 }
 
 UnstableCharmWindow* MainUI_Root::unstablecharmwindow_p() {
@@ -228,7 +228,7 @@ UnstableCharmWindow* MainUI_Root::unstablecharmwindow_p() {
 }
 
 TutorialWindow* MainUI_Root::tutorialwindow_p() {
-    return NotBuiltYet("TutorialWindow");
+    return Accessed(tutorialwindow, "TutorialWindow");
 }
 
 StoreWindow* MainUI_Root::storewindow_p() {
@@ -340,14 +340,13 @@ void MainUI_Root::ScenarioWindowOpen(int SetScenarioID, bool SetisBossEvent, boo
     }
 }
 
-void MainUI_Root::TutorialWindowPop([[maybe_unused]] int TutorialID, [[maybe_unused]] int SetEventID,
-                                    [[maybe_unused]] bool SetQuickMode) {
+void MainUI_Root::TutorialWindowPop(int TutorialID, int SetEventID, bool SetQuickMode) {
     if (tutorialwindow) {
         return;
     }
-    // The page, its closing step and its speed are the tutorial window's to set up.
     if (TutorialWindow* window = tutorialwindow_p()) {
         window->gameObject().SetActive(true);
+        window->ParamSet(TutorialID, SetEventID, SetQuickMode);
     }
 }
 

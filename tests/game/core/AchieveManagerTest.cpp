@@ -10,7 +10,6 @@
 #include "game/core/ConfigHolder.h"
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
-#include "game/flow/FirstLoader.h"
 #include "game/shell/AnalyticsClient.h"
 #include "tests/game/core/RecordsFixture.h"
 
@@ -23,10 +22,8 @@ protected:
 
     void Boot() {
         RecordsFixture::Boot();
-        // Without its loader the boot scene stays, and no run starts to send events of its own.
-        if (FirstLoader* loader = runtime->FindObjectOfType<FirstLoader>()) {
-            engine::Destroy(&loader->gameObject());
-        }
+        // No run starts to send events of its own.
+        RemoveBootLoader();
         ASSERT_TRUE(AchieveManager::Instance && GameSetting::Instance && ExcelSheetManager::Instance);
         manager = AchieveManager::Instance.get();
         ASSERT_TRUE(manager->AchievePop_Root && manager->AchievePop_Text && manager->AchievePop_ID_Text);

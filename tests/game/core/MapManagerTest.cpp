@@ -38,9 +38,7 @@ protected:
         RegisterGameScenes(runtime->scenes());
         ASSERT_TRUE(runtime->scenes().ActivateNow(kBootScene));
         runtime->Step();
-        for (FirstLoader* loader : engine::FindObjectsOfType<FirstLoader>(true)) {
-            engine::Destroy(&loader->gameObject());
-        }
+        RemoveBootLoader();
     }
     void Shutdown() {
         services.reset();

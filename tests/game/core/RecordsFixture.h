@@ -17,6 +17,7 @@
 #include "engine/io/SaveFile.h"
 #include "engine/platform/Application.h"
 #include "game/GameScenes.h"
+#include "game/flow/FirstLoader.h"
 #include "tests/engine/io/TempDataFolder.h"
 
 namespace game {
@@ -61,6 +62,13 @@ protected:
         RegisterGameScenes(runtime->scenes());
         ASSERT_TRUE(runtime->scenes().ActivateNow(kBootScene));
         runtime->Step();
+    }
+    // The boot loader replaces the boot scene by the first real one a few seconds in, and a fresh save's
+    // prologue starts there; a test that steps that long on the boot scene takes the loader away.
+    void RemoveBootLoader() {
+        if (FirstLoader* loader = runtime->FindObjectOfType<FirstLoader>()) {
+            engine::Destroy(&loader->gameObject());
+        }
     }
     void Restart() {
         runtime.reset();

@@ -21,9 +21,7 @@ namespace game {
 class EventManagerFixture : public HubFixture {
 protected:
     EventManagerFixture() {
-        if (engine::GameObject* loader = engine::GameObject::Find("FirstLoader")) {
-            engine::Destroy(loader);
-        }
+        RemoveBootLoader();
         effects = &ScreenEffectManager::Required();
         events = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
         runtime->Step();

@@ -1,0 +1,29 @@
+#include "game/ui/hub/LoginBonusKind.h"
+
+#include <array>
+
+#include "game/core/ItemResourceStorage.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<LoginBonusKind, 3> kKinds = {{
+    {&TokenStatus::Scrap_Pure, 55, 90, 6},
+    {&TokenStatus::Core_Pure, 56, 91, 7},
+    {&TokenStatus::Core_Unstable, 97, 92, 8},
+}};
+
+}  // namespace
+
+const LoginBonusKind* FindLoginBonusKind(int kind) {
+    if (kind < 0 || static_cast<size_t>(kind) >= kKinds.size()) {
+        return nullptr;
+    }
+    return &kKinds[static_cast<size_t>(kind)];
+}
+
+std::string LoginBonusKindIcon(const LoginBonusKind& kind) {
+    return ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().ItemIcons, kind.icon);
+}
+
+}  // namespace game
