@@ -59,7 +59,7 @@
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/ImageAnim.h"
 #include "game/ui/hub/ImageRotater.h"
-#include "game/ui/hub/InspectorButton.h"
+#include "game/ui/hub/StatusInfoButton.h"
 #include "game/ui/hub/LineConnector.h"
 #include "game/ui/hub/LoginBonusItemButton.h"
 #include "game/ui/hub/LoginBonusWindow.h"

@@ -1,5 +1,6 @@
 // A button that explains one value in the item detail window; the companion's status values are the
 // one kind it explains so far, and any other kind only answers the tap with the button sound.
+// Templates name the class InspectorButton; the file is named for what the button does.
 #pragma once
 
 #include <string_view>

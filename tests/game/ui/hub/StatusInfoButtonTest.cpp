@@ -1,6 +1,6 @@
 // The status inspector button: the button sound first, then for a companion status the item detail
 // window with that status's icon, name and description; any other sheet type gets the sound alone.
-#include "game/ui/hub/InspectorButton.h"
+#include "game/ui/hub/StatusInfoButton.h"
 
 #include <gtest/gtest.h>
 

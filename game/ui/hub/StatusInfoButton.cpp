@@ -1,4 +1,4 @@
-#include "game/ui/hub/InspectorButton.h"
+#include "game/ui/hub/StatusInfoButton.h"
 
 #include <string>
 
