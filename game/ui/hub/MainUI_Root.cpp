@@ -16,6 +16,12 @@
 #include "game/flow/ScreenEffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/run/map/EncountWindow.h"
+#include "game/run/map/ItemGetWindow.h"
+#include "game/run/map/ScrapObjWindow.h"
+#include "game/run/map/ShopWindow.h"
+#include "game/run/map/SoulPodWindow.h"
+#include "game/run/map/WorkBenchWindow.h"
+#include "game/run/map/ZorizaChipWindow.h"
 #include "game/run/map/MapWindow.h"
 #include "game/ui/battle/BossRushScoreResultWindow.h"
 #include "game/ui/battle/BossRush_NextStageWindow.h"
@@ -27,6 +33,9 @@
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MiniPopUp.h"
+#include "game/ui/hub/PauseWindow_Root.h"
+#include "game/ui/hub/ItemViewWindow.h"
+#include "game/ui/hub/TutorialListWindow.h"
 #include "game/ui/hub/TutorialWindow.h"
 #include "game/ui/hub/WeaponWindow.h"
 #include "game/ui/hub/WindowConventions.h"
@@ -108,7 +117,12 @@ FlavorWindow* MainUI_Root::flavorwindow_p() {
 }
 
 PauseWindow_Root* MainUI_Root::pausewindow_p() {
-    return NotBuiltYet("PauseWindow_Root");
+    bool absent = !pausewindow;
+    game::PauseWindow_Root* window = Accessed(pausewindow, "PauseWindow_Root");
+    if (absent && window) {
+        PauseWindow_Root = &window->gameObject();
+    }
+    return window;
 }
 
 MiniPopUp* MainUI_Root::minipopup_p() {
@@ -120,7 +134,7 @@ WeaponWindow* MainUI_Root::weaponwindow_p() {
 }
 
 ItemViewWindow* MainUI_Root::itemviewwindow_p() {
-    return NotBuiltYet("ItemViewWindow");
+    return Accessed(itemviewwindow, "ItemViewWindow");
 }
 
 ConfigWindow* MainUI_Root::configwindow_p() {
@@ -136,27 +150,27 @@ FlavorLogWindow* MainUI_Root::flavorlogwindow_p() {
 }
 
 ItemGetWindow* MainUI_Root::itemgetwindow_p() {
-    return NotBuiltYet("ItemGetWindow");
+    return Accessed(itemgetwindow, "ItemGetWindow");
 }
 
 ZorizaChipWindow* MainUI_Root::zorizachipwindow_p() {
-    return NotBuiltYet("ZorizaChipWindow");
+    return Accessed(zorizachipwindow, "ZorizaChipWindow");
 }
 
 ScrapObjWindow* MainUI_Root::scrapobjwindow_p() {
-    return NotBuiltYet("MaterialStorageWindow");
+    return Accessed(scrapobjwindow, "MaterialStorageWindow");
 }
 
 ShopWindow* MainUI_Root::shopwindow_p() {
-    return NotBuiltYet("ShopWindow");
+    return Accessed(shopwindow, "ShopWindow");
 }
 
 SoulPodWindow* MainUI_Root::soulpodwindow_p() {
-    return NotBuiltYet("SoulPodWindow");
+    return Accessed(soulpodwindow, "SoulPodWindow");
 }
 
 WorkBenchWindow* MainUI_Root::workbenchwindow_p() {
-    return NotBuiltYet("WorkBenchWindow");
+    return Accessed(workbenchwindow, "WorkBenchWindow");
 }
 
 MapWindow* MainUI_Root::mapwindow_p() {
@@ -268,7 +282,7 @@ CloudSaveLoadWindow* MainUI_Root::cloudsaveloadwindow_p() {
 }
 
 TutorialListWindow* MainUI_Root::tutoriallistwindow_p() {
-    return NotBuiltYet("TutorialListWindow");
+    return Accessed(tutoriallistwindow, "TutorialListWindow");
 }
 
 AvatarChangeWindow* MainUI_Root::avatarchangewindow_p() {
@@ -357,6 +371,44 @@ void MainUI_Root::MapWindowOpen(bool isReturn, bool isAutoNextRoom) {
     }
     window->gameObject().SetActive(true);
     window->WindowOpen(isReturn, isAutoNextRoom);
+}
+
+template <class Window>
+void MainUI_Root::OpenFor(Window* window, AccessObject* SetAccessObject) {
+    if (!window) {
+        return;
+    }
+    window->gameObject().SetActive(true);
+    window->WindowOpen(SetAccessObject);
+}
+
+void MainUI_Root::TrashBoxOpen(AccessObject* SetAccessObject) {
+    OpenFor(scrapobjwindow_p(), SetAccessObject);
+}
+
+void MainUI_Root::ShopOpen(AccessObject* SetAccessObject) {
+    OpenFor(shopwindow_p(), SetAccessObject);
+}
+
+void MainUI_Root::WorkBenchOpen(AccessObject* SetAccessObject) {
+    OpenFor(workbenchwindow_p(), SetAccessObject);
+}
+
+void MainUI_Root::SoulPodOpen(AccessObject* SetAccessObject) {
+    OpenFor(soulpodwindow_p(), SetAccessObject);
+}
+
+void MainUI_Root::ChipSelectorOpen() {
+    if (ZorizaChipWindow* window = zorizachipwindow_p()) {
+        window->gameObject().SetActive(true);
+    }
+    MainManager::Required().isPlayerControllEnabled = false;
+}
+
+void MainUI_Root::EncountWindowOpen() {
+    if (EncountWindow* window = encountwindow_p()) {
+        window->gameObject().SetActive(true);
+    }
 }
 
 void MainUI_Root::PauseWindow_Open() {

@@ -19,6 +19,7 @@
 
 namespace game {
 
+class AccessObject;
 class MiniPopUp;
 class MusicBoxWindow;
 // Windows whose own classes come with their subsystems; until then their accessors answer null.
@@ -199,6 +200,15 @@ public:
     void TutorialWindowPop(int TutorialID, int SetEventID, bool SetQuickMode);
     // Shows the map, then opens it as a return from a room or as the re-entry of the chosen room.
     void MapWindowOpen(bool isReturn, bool isAutoNextRoom);
+    // The windows of the room objects, each opened for the object that was used.
+    void TrashBoxOpen(AccessObject* SetAccessObject);
+    void ShopOpen(AccessObject* SetAccessObject);
+    void WorkBenchOpen(AccessObject* SetAccessObject);
+    void SoulPodOpen(AccessObject* SetAccessObject);
+    // The companion's chip list takes the player's control; it gives it back as it closes.
+    void ChipSelectorOpen();
+    // The encounter window stops time and control itself.
+    void EncountWindowOpen();
 
     // The pause proper stops time and player control and gives both back as it closes; the status
     // view, opened over a window that owns time and control, leaves them as it finds them.
@@ -221,6 +231,8 @@ protected:
     void Update() override;
 
 private:
+    template <class Window>
+    void OpenFor(Window* window, AccessObject* SetAccessObject);
     template <class Window>
     Window* Accessed(engine::Ref<Window>& field, std::string_view templateName);
     std::nullptr_t NotBuiltYet(std::string_view templateName);

@@ -1,0 +1,7 @@
+#include "game/run/map/ScrapObjWindow.h"
+
+namespace game {
+
+void ScrapObjWindow::WindowOpen(AccessObject*) {}
+
+}  // namespace game

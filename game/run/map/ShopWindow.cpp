@@ -1,0 +1,7 @@
+#include "game/run/map/ShopWindow.h"
+
+namespace game {
+
+void ShopWindow::WindowOpen(AccessObject*) {}
+
+}  // namespace game

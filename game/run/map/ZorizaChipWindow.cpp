@@ -1,0 +1,7 @@
+#include "game/run/map/ZorizaChipWindow.h"
+
+namespace game {
+
+void ZorizaChipWindow::WindowClose() {}
+
+}  // namespace game
