@@ -5,10 +5,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/TouchInputManager.h"
 #include "game/core/AccessObject.h"
+#include "game/core/AccessObjectParts.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
@@ -59,6 +61,9 @@
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/ImageAnim.h"
 #include "game/ui/hub/ImageRotater.h"
+#include "game/ui/hub/ItemIcon.h"
+#include "game/ui/hub/ItemViewWindow.h"
+#include "game/ui/hub/ItemView_Obj.h"
 #include "game/ui/hub/StatusInfoButton.h"
 #include "game/ui/hub/LineConnector.h"
 #include "game/ui/hub/LoginBonusItemButton.h"
@@ -67,6 +72,7 @@
 #include "game/ui/hub/MiniPopUp.h"
 #include "game/ui/hub/NavColElaser.h"
 #include "game/ui/hub/ObjectRotater.h"
+#include "game/ui/hub/PauseWindow_Root.h"
 #include "game/ui/hub/RectScaleSetter.h"
 #include "game/ui/hub/RerollEffectAnim.h"
 #include "game/ui/hub/RerollEffectObj.h"
@@ -75,7 +81,10 @@
 #include "game/ui/hub/SpriteAnim.h"
 #include "game/ui/hub/TextAdder.h"
 #include "game/ui/hub/TileAnimation.h"
+#include "game/ui/hub/TitleUI_Root.h"
 #include "game/ui/hub/TokenReloader.h"
+#include "game/ui/hub/TutorialListWindow.h"
+#include "game/ui/hub/TutorialList_Button.h"
 #include "game/ui/hub/TutorialWindow.h"
 #include "game/ui/hub/UI_Anim_DelayController.h"
 #include "game/ui/hub/UI_Anim_ImageAlphaLerp.h"
@@ -106,6 +115,7 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<ItemManager>("ItemManager");
     engine::ComponentRegistry::Register<MainManager>("MainManager");
     engine::ComponentRegistry::Register<MapElement>("MapElement");
+    engine::ComponentRegistry::Register<EnemyBase>("EnemyBase");
     engine::ComponentRegistry::Register<MapMaker>("MapMaker");
     engine::ComponentRegistry::Register<MapPlacement>("MapPlacement");
     engine::ComponentRegistry::Register<MapWall>("MapWall");
@@ -156,9 +166,14 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<MiniPopUp>("MiniPopUp");
     engine::ComponentRegistry::Register<FlavorWindow>("FlavorWindow");
     engine::ComponentRegistry::Register<WeaponWindow>("WeaponWindow");
+    engine::ComponentRegistry::Register<PauseWindow_Root>("PauseWindow_Root");
+    engine::ComponentRegistry::Register<ItemIcon>("ItemIcon");
+    engine::ComponentRegistry::Register<ItemViewWindow>("ItemViewWindow");
+    engine::ComponentRegistry::Register<ItemView_Obj>("ItemView_Obj");
     engine::ComponentRegistry::Register<InspectorButton>("InspectorButton");
     engine::ComponentRegistry::Register<CanvasCameraSetter>("CanvasCameraSetter");
     engine::ComponentRegistry::Register<AccessObject>("AccessObject");
+    engine::ComponentRegistry::Register<AccessObjectParts>("AccessObjectParts");
     engine::ComponentRegistry::Register<AdMobManager>("AdMobManager");
     engine::ComponentRegistry::Register<BossRushModeWindow>("BossRushModeWindow");
     engine::ComponentRegistry::Register<CollectionWindow>("CollectionWindow");
@@ -177,6 +192,9 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<ResultWindow>("ResultWindow");
     engine::ComponentRegistry::Register<StageResultWindow>("StageResultWindow");
     engine::ComponentRegistry::Register<TutorialWindow>("TutorialWindow");
+    engine::ComponentRegistry::Register<TitleUI_Root>("TitleUI_Root");
+    engine::ComponentRegistry::Register<TutorialListWindow>("TutorialListWindow");
+    engine::ComponentRegistry::Register<TutorialList_Button>("TutorialList_Button");
     engine::ComponentRegistry::Register<LoginBonusItemButton>("LoginBonusItemButton");
     engine::ComponentRegistry::Register<LoginBonusWindow>("LoginBonusWindow");
 }

@@ -45,6 +45,7 @@
 #include "game/ui/hub/HubWindowTemplates.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/SingletonMap.h"
+#include "game/ui/hub/TitleScreenTemplate.h"
 
 namespace game {
 
@@ -216,11 +217,12 @@ void BuildMainScene() {
     BuildTimeWarpMap();
 }
 
-// The title screen comes with its own subsystem; the return's result windows open over this one.
+// The title panel and its hidden menu; the return's result windows open over them.
 void BuildTitleScene() {
     engine::GameObject* object = engine::GameObject::Create("TitleCamera");
     object->SetTag(std::string(engine::Camera::kMainCameraTag));
     object->AddComponent<engine::Camera>();
+    BuildTitleScreen();
 }
 
 }  // namespace

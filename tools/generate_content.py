@@ -21,7 +21,7 @@ CHARM_COUNT = 162
 CHIP_COUNT = 69
 GUN_COUNT = 38  # red and blue guns 0 to 37
 ACHIEVEMENT_COUNT = 66
-MAP_OBJECT_COUNT = 15
+MAP_OBJECT_COUNT = 16  # by room kind, then 14 the extra object and 15 the first common skill's
 SMALL_ENEMY_COUNT = 31
 LARGE_ENEMY_COUNT = 17
 
@@ -130,13 +130,66 @@ def plain(folder, prefix, count):
     return {f"{TEMPLATES}/{folder}/{prefix}_{index:02d}": template() for index in range(count)}
 
 
+# Room objects: every access object inherits one base with the tag, the layer and the pieces its code
+# finds by child name; a kind states its AccessObject fields and the children it uses. Entries no room
+# kind places stay empty files.
+ACCESS_OBJECT_LAYER = 10
+ACCESS_OBJECT_BASE = f"{TEMPLATES}/MapObjects/PlaceholderAccessObject"
+GATE = f"{TEMPLATES}/MapObjects/PlaceholderGate"
+(GUN_BOX, GATE_KIND, CHARM_BOX, CHIP_BOX, TRASH_BOX, CHIP_SELECTOR, SHOP, SOUL_POD, WORK_BENCH,
+ MEDICAL_STAND) = range(10)
+ITEM_HEIGHT = 0.15  # of the item a box or stand shows above its root
+MAP_OBJECTS = {  # catalogue entry: access type, fields, children
+    4: (CHARM_BOX, {"Element": 0}, ["StorageList_0"]),
+    5: (SHOP, {}, []),
+    6: (WORK_BENCH, {}, []),
+    7: (SOUL_POD, {}, ["AddObject_0"]),
+    8: (GUN_BOX, {}, ["ItemSprite", "StorageRoot", "AddObject_0"]),
+    9: (CHIP_BOX, {"Element": 1}, ["StorageList_0"]),
+    10: (MEDICAL_STAND, {}, []),
+    14: (TRASH_BOX, {}, ["AddObject_0"]),
+    15: (CHIP_BOX, {"Element": 1}, ["StorageList_0"]),
+}
+GATE_WAYPOINTS = [("StorageList_0", 0.3), ("StorageList_1", 1.5)]  # heights above the gate, in order
+
+
+def access_object(kind, fields, children):
+    stated = template(ACCESS_OBJECT_BASE, [component("AccessObject", {"accesstype": kind, **fields})])
+    if children:
+        stated["children"] = children
+    return stated
+
+
+def access_object_templates():
+    label = {"name": "canvas", "active": False, "children": [{"name": "PopUpText", "components": [component("Text")]}]}
+    base = {
+        "tag": "AccessObject",
+        "layer": ACCESS_OBJECT_LAYER,
+        **template(components=[component("AccessObject"),
+                               component("AccessObjectParts", {"width": 0.4, "height": 0.4})]),
+        "children": [label, placed("ParticleTargetObj", 0.0, 0.1, [])],
+    }
+    gate = access_object(GATE_KIND, {}, [placed(name, 0.0, y, []) for name, y in GATE_WAYPOINTS])
+    return {ACCESS_OBJECT_BASE: base, GATE: gate}
+
+
+def map_objects():
+    objects = {}
+    for index in range(MAP_OBJECT_COUNT):
+        kind, fields, names = MAP_OBJECTS.get(index, (None, {}, []))
+        children = [placed(name, 0.0, ITEM_HEIGHT, []) for name in names]
+        objects[f"{TEMPLATES}/MapObjects/PlaceholderMapObject_{index:02d}"] = (
+            access_object(kind, fields, children) if kind is not None else template())
+    return objects
+
+
 # Catalogue list -> its entries' templates by resource path, in id order.
 def catalogue_templates():
     return {
         "ObjList_RedGun": guns("Red", RED_GUN_BASE, SHOT_SNIPE, 0),
         "ObjList_BlueGun": guns("Blue", BLUE_GUN_BASE, SHOT_ALLWAYS, 1),
         "ObjList_ZorizaTip": chips(),
-        "ObjList_MapObj": plain("MapObjects", "PlaceholderMapObject", MAP_OBJECT_COUNT),
+        "ObjList_MapObj": map_objects(),
         "ObjList_Enemy_S": plain("Enemies/Small", "PlaceholderEnemyS", SMALL_ENEMY_COUNT),
         "ObjList_Enemy_L": plain("Enemies/Large", "PlaceholderEnemyL", LARGE_ENEMY_COUNT),
     }
@@ -220,7 +273,8 @@ def room_templates():
     rooms = {}
     for area in range(AREA_COUNT):
         for index in range(ROOMS_PER_FOLDER):
-            rooms[f"{MAP}/Area_{area}/Item/Map_Item_{area}_{index}"] = template(PLACEHOLDER_ROOM)
+            rooms[f"{MAP}/Area_{area}/Item/Map_Item_{area}_{index}"] = {**template(PLACEHOLDER_ROOM),
+                                                                         "children": [room_gate()]}
         rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0"] = template(PLACEHOLDER_ROOM)
     for area in SECOND_FORM_ROOM_AREAS:
         rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0B"] = template(PLACEHOLDER_ROOM)
@@ -229,8 +283,34 @@ def room_templates():
     return rooms
 
 
+# Item rooms are left through their gate, at the right end of the floor, clear of the start points and
+# the object spawns.
+GATE_POSITION = (3.6, -2.0)
+
+
+def room_gate():
+    return {"inherit": GATE, **placed("Gate", *GATE_POSITION, [])}
+
+
 def placeholder_room():
     return {**template(components=[component("MapElement")]), "children": walls() + markers()}
+
+
+# Boss templates, so far only the second forms that the boss rush swaps in by path: an enemy core of the
+# form's boss type (EnemyBase.BossType) and its aim pivot, found by the child's name.
+ENEMY = "Enemy"
+BOSS_PRIDE_B, BOSS_RIRE_B = 1, 2
+SECOND_FORM_BOSSES = {6: BOSS_PRIDE_B, 7: BOSS_RIRE_B}
+
+
+def boss_templates():
+    return {
+        f"{ENEMY}/Boss/Boss_Area{area}_B": {
+            **template(components=[component("EnemyBase", {"bosstype": boss_type})]),
+            "children": [{"name": "RadObj"}],
+        }
+        for area, boss_type in SECOND_FORM_BOSSES.items()
+    }
 
 
 # Text tables: one row per text id from 2 up, every language column filled.
@@ -354,8 +434,9 @@ def main():
     templates = catalogue_templates()
     write(CATALOGUE, json.dumps(catalogue(templates), indent=1) + "\n")
     entries = {path: stated for listed in templates.values() for path, stated in listed.items()}
-    write_templates(TEMPLATES, {**base_templates(), **entries})
+    write_templates(TEMPLATES, {**base_templates(), **access_object_templates(), **entries})
     write_templates(MAP, {PLACEHOLDER_ROOM: placeholder_room(), **room_templates()})
+    write_templates(ENEMY, boss_templates())
     for name, rows in text_tables().items():
         write(TEXT_TABLES / f"{name}.json", text_table_json(name, rows))
 

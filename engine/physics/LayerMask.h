@@ -1,5 +1,6 @@
-// The 32 named layers an object can be on, and masks of them for queries. Layer 0 is "Default" and
-// room walls are on "Ground"; the game names the others at start-up.
+// The 32 named layers an object can be on, and masks of them for queries. Layer 0 is "Default", room
+// walls are on "Ground" and the objects the heroine uses on "AccessObject"; the game names the others
+// at start-up.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@ namespace engine {
 struct LayerMask {
     static constexpr int kLayerCount = 32;
     static constexpr int kGroundLayer = 8;
+    static constexpr int kAccessObjectLayer = 10;
 
     uint32_t value = 0;
 

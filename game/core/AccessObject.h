@@ -119,12 +119,36 @@ public:
     int GetFreeRerollMaxCount() const;
 
 protected:
-    void Awake() override;
+    // Creation waits for Start, so that whoever instantiated the object has set it up first (the first
+    // room marks its free charm box right after creating it).
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The object that set the lock last; only its own end, or its being gone, may clear the lock.
+    static engine::Ref<AccessObject>& GateLockSetter();
+
+    void WireNamedChildren();
+    // False for the kinds that leave the gate as it is.
+    bool SetUpByKind();
+    void ShowSoulPodCharacter();
+    void ExitPointer();
+    void IdleSparkles();
+    int SparkleElement() const;
+    bool HasOffersLeft() const;
+    void SetAnimBool(const char* parameter, bool value) const;
+    void SetLabelShown(bool shown) const;
+
+    void AccessGunBox();
+    void AccessGate();
+    void AccessBox();
+    void AccessSoulPod();
+    void AccessMedicalStand();
+
     void GunBoxTint();
+    int RarityBonus() const;
+    void StockShopSlots();
 };
 
 }  // namespace game

@@ -52,6 +52,13 @@ public:
     // Pays the rewards of the last chosen room's kind and returns what it paid.
     ResultRows PayRoomRewards();
 
+    // The charm effects of passing a gate of this element (0 red, 1 blue, 999 a room without crystal
+    // cost) into the chosen room; once per confirmed room choice.
+    void EnterGateOption(int GateElementID);
+    // Replaces a defeated boss-rush first form by its second: 0 the Pride boss, 1 the Rire boss, which
+    // also moves to its second room; any other id does nothing.
+    void BossRushEventEnemySwap(int SetID);
+
 protected:
     void Awake() override;
     void Start() override;

@@ -84,11 +84,6 @@ constexpr CausalityBlocks kCausalityBlocks[] = {
     {6, kCausality6Blocks}, {8, kCausality8Blocks},
 };
 
-bool Holds(int charm) {
-    return PlayerBase::Instance && charm < static_cast<int>(PlayerBase::Instance->CharmList.size()) &&
-           PlayerBase::Instance->CharmList[static_cast<size_t>(charm)] == 1;
-}
-
 int Scaled(int base, float bonusPercent) {
     return static_cast<int>(std::floor((1.0f + bonusPercent / 100.0f) * static_cast<float>(base)));
 }
@@ -139,10 +134,10 @@ int MapManager::GetCrystalCount(int SetElement) {
     if (SetElement == 0 || SetElement == 1) {
         const int boost = SetElement == 0 ? kCrystalBoostCharm0 : kCrystalBoostCharm1;
         const int damp = SetElement == 0 ? kCrystalBoostCharm1 : kCrystalBoostCharm0;
-        if (Holds(boost)) {
+        if (PlayerBase::HeldByHeroine(boost)) {
             bonus = SelkaItemStatus::SelkaMods[SetElement == 0 ? 20 : 22];
         }
-        if (Holds(damp)) {
+        if (PlayerBase::HeldByHeroine(damp)) {
             bonus -= SelkaItemStatus::SelkaMods[SetElement == 0 ? 21 : 23];
         }
     }
@@ -157,11 +152,11 @@ int MapManager::GetScrapCursedCount() {
         std::ranges::find(kScrapAreaElements, areas.front()) != std::end(kScrapAreaElements)) {
         bonus = RuleTables::AreaElement_AddScrapPer;
     }
-    if (Holds(kScrapBoostCharm)) {
+    if (PlayerBase::HeldByHeroine(kScrapBoostCharm)) {
         bonus += SelkaItemStatus::SelkaMods[kScrapBoostMod];
     }
     const int amount = Scaled(base, bonus);
-    if (!Holds(kScrapGambleGuardCharm) && Holds(kScrapGambleCharm)) {
+    if (!PlayerBase::HeldByHeroine(kScrapGambleGuardCharm) && PlayerBase::HeldByHeroine(kScrapGambleCharm)) {
         const int roll = engine::Random::Global().Range(0, 100);
         if (SelkaItemStatus::SelkaMods[kScrapLossChanceMod] > static_cast<float>(roll)) {
             return 0;

@@ -20,6 +20,7 @@
 #include "game/run/map/MapWindow.h"
 #include "game/ui/battle/BattleUI.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/PauseWindow_Root.h"
 
 namespace game {
 
@@ -83,6 +84,9 @@ engine::Routine EventManager::NextStageRoutine() {
     RemoveUnstableCharms();
     if (PlayerBase* heroine = PlayerBase::Instance.get()) {
         heroine->CharmListReload();
+    }
+    if (PauseWindow_Root* pause = hub.pausewindow_p()) {
+        pause->ItemIcon_Reload();
     }
     BGMPool::Required().PreLoadAudio_Reset();
     if (ObjectPool* pool = ObjectPool::Instance.get()) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLastStoryPhase = 11;
 constexpr int kResumeCutInText = 141;
-constexpr size_t kCompanionHidingCharm = 129;
+constexpr int kCompanionHidingCharm = 129;
 constexpr int kFirstSingleBossContent = 3;
 constexpr int kLastSingleBossContent = 12;
 
@@ -46,8 +46,7 @@ std::shared_ptr<const engine::Template> FindTemplate(const std::string& path) {
 void HideCompanionForCharm() {
     const PlayerBase* heroine = PlayerBase::Instance.get();
     ZorizaBase* companion = ZorizaBase::Instance.get();
-    if (heroine && companion && kCompanionHidingCharm < heroine->CharmList.size() &&
-        heroine->CharmList[kCompanionHidingCharm] == 1) {
+    if (heroine && companion && heroine->HasCharm(kCompanionHidingCharm)) {
         companion->gameObject().SetActive(false);
     }
 }

@@ -15,6 +15,7 @@
 #include "game/ui/battle/BossRushScoreResultWindow.h"
 #include "game/ui/battle/ResultWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/PauseWindow_Root.h"
 
 namespace game {
 
@@ -56,8 +57,8 @@ void SceneChanger::RemoveRunWindows() {
     if (hub.mapwindow) {
         engine::Destroy(&hub.mapwindow->gameObject());
     }
-    if (hub.PauseWindow_Root && hub.PauseWindow_Root->activeSelf()) {
-        hub.PauseWindow_Close();
+    if (hub.pausewindow && hub.pausewindow->gameObject().activeSelf()) {
+        hub.pausewindow->PauseWindowClose();
     }
     if (hub.encountwindow && hub.encountwindow->gameObject().activeSelf()) {
         hub.encountwindow->WindowClose();

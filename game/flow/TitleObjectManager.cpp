@@ -15,6 +15,7 @@
 #include "game/flow/MainScene_Camera.h"
 #include "game/shell/GameConsts.h"
 #include "game/shell/QVCoreUtils.h"
+#include "game/ui/hub/OptionalParts.h"
 
 namespace game {
 namespace {
@@ -31,12 +32,6 @@ constexpr float kLightSizeFactor = 5.0f;
 
 int FlagAt(const std::vector<int>& flags, int index) {
     return static_cast<size_t>(index) < flags.size() ? flags[static_cast<size_t>(index)] : 0;
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 // Channel 0's intro while it plays, else its loop while that plays, else none.

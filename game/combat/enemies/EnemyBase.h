@@ -1,9 +1,13 @@
 // The core of every enemy. So far it holds only the boss kinds that other systems tell apart (the
-// music player starts a second, synchronised loop for one of them) and the two hand-overs with which
-// a boss scene gives the fight back to the boss.
+// music player starts a second, synchronised loop for one of them), its aim pivot, and the two
+// hand-overs with which a boss scene gives the fight back to the boss.
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldEnum.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -18,6 +22,22 @@ public:
 
     void BossBattleStart() { isBossBattleStarted = true; }
     void BossDestroy() { isBossDestroyStarted = true; }
+
+    BossType bosstype = BossType::None;
+    SELKA_FIELDS(bosstype)
+
+    // The aim pivot: its position is the enemy's aim centre. A template cannot hold a reference, so it
+    // names its pivot by a child of this name, which the core takes when it wakes.
+    static constexpr const char* kRadObjName = "RadObj";
+    engine::Ref<engine::GameObject> RadObj;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace game
+
+template <>
+struct engine::FieldEnumCount<game::EnemyBase::BossType> {
+    static constexpr int value = 5;
+};

@@ -61,6 +61,10 @@ bool PlayerBase::HasCharm(int id) const {
     return id >= 0 && static_cast<size_t>(id) < CharmList.size() && CharmList[static_cast<size_t>(id)] == 1;
 }
 
+bool PlayerBase::HeldByHeroine(int id) {
+    return Instance && Instance->HasCharm(id);
+}
+
 void PlayerBase::CharmListReload() {
     int charmCount = ItemResourceStorage::Required().CharmCount();
     CharmList.assign(static_cast<size_t>(std::max(charmCount, static_cast<int>(CharmList.size()))), 0);

@@ -25,6 +25,8 @@
 
 namespace game {
 
+class AccessObject;
+
 class PlayerBase : public engine::Behaviour, public engine::Singleton<PlayerBase> {
 public:
     static constexpr int MaxLife = 100;
@@ -89,6 +91,9 @@ public:
     // Rebuilds the flags from the run record's charms, clamps the record's life and grants the
     // achievements for many charms and many cursed charms.
     void CharmListReload();
+    // Whether she holds the charm now; HeldByHeroine answers false when no heroine is in the scene.
+    bool HasCharm(int id) const;
+    static bool HeldByHeroine(int id);
     // Also clamp the run record's life and shields to the maximum they return.
     int GetMaxLife();
     int GetMaxShield();
@@ -120,6 +125,9 @@ public:
                        std::vector<float> SetWaitTime, engine::Animator* SetAnim);
     // A dash to the room's first teleport-point marker.
     void MakerTeleport();
+    // Uses the room object she stands on, if it may be used now; true when the touch went to it, so
+    // that the release fires no shot.
+    bool AccessObjectCheck();
     void TargetTeleport(engine::Vector2 SetTargetPos);
 
     // The landing of a move: she stops, turns to her landing angle and the companion comes back.
@@ -129,9 +137,11 @@ protected:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    // After every move of the frame, so that she meets the room object where she ends up.
+    void LateUpdate() override;
 
 private:
-    bool HasCharm(int id) const;
+    AccessObject* AccessObjectUnderHer() const;
     void GrantCharmAchievements() const;
     void RefreshShieldDisplay() const;
     void PlayTeleportSound(float pitch) const;

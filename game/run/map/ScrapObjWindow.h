@@ -1,17 +1,23 @@
-// The trash box's scrap window.
+// The trash box's scrap window. The box serves once: taking its item empties it, and closing the
+// window leaves it switched off, so stepping off and on again does not reopen it.
 #pragma once
 
-#include <vector>
+#include <string_view>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Messages.h"
+#include "game/run/map/AccessPointWindow.h"
 
 namespace game {
 
-class AccessObject;
-
-class ScrapObjWindow : public engine::Behaviour {
+class ScrapObjWindow : public AccessPointWindow {
 public:
     void WindowOpen(AccessObject* SetAccessObject);
+    void GetButtonPush();
+
+    engine::MessageResult ReceiveMessage(std::string_view method, engine::MessageArg argument) override;
+
+protected:
+    void OnWindowClosed() override;
 };
 
 }  // namespace game

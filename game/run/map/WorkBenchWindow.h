@@ -1,16 +1,18 @@
-// The workbench window: gun upgrades paid with cursed scrap.
+// The workbench window: the run's counters and the upgrades the bench has left.
 #pragma once
 
-#include <vector>
-
-#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+#include "game/run/map/AccessPointWindow.h"
+#include "game/ui/hub/TokenReloader.h"
 
 namespace game {
 
-class AccessObject;
-
-class WorkBenchWindow : public engine::Behaviour {
+class WorkBenchWindow : public AccessPointWindow {
 public:
+    engine::Ref<engine::Text> UseCountText;
+    engine::Ref<TokenReloader> TokenCounter;
+
     void WindowOpen(AccessObject* SetAccessObject);
 };
 

@@ -41,9 +41,7 @@ bool isBossRush() {
 }
 
 bool HoldsUnusedFreeContinue() {
-    const PlayerBase* heroine = PlayerBase::Instance.get();
-    bool held = heroine && heroine->CharmList.size() > kFreeContinueCharm &&
-                heroine->CharmList[kFreeContinueCharm] == 1;
+    bool held = PlayerBase::HeldByHeroine(kFreeContinueCharm);
     return held && InGameDataManager::Required().Charm61_Count == 0;
 }
 

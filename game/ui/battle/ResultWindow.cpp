@@ -9,6 +9,7 @@
 #include "game/core/UnlockManager.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/OptionalParts.h"
 #include "game/ui/hub/WindowConventions.h"
 
 namespace game {
@@ -23,12 +24,6 @@ constexpr float kDoubleReward = 2.0f;
 void SetLabel(const engine::Ref<engine::Text>& label, int value) {
     if (label) {
         label->SetText(std::to_string(value));
-    }
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
     }
 }
 

@@ -2,16 +2,11 @@
 
 #include "game/flow/EventManager.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/OptionalParts.h"
 #include "game/ui/hub/WindowConventions.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 void PlayState(const engine::Ref<engine::Animator>& animator, std::string_view state) {
     if (animator) {

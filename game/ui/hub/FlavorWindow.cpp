@@ -10,6 +10,7 @@
 #include "game/core/TokenStatus.h"
 #include "game/ui/battle/BossRushModeWindow.h"
 #include "game/ui/hub/ColorStorage.h"
+#include "game/ui/hub/OptionalParts.h"
 #include "game/ui/hub/WindowConventions.h"
 #include "game/ui/progression/CollectionWindow.h"
 
@@ -18,20 +19,8 @@ namespace {
 
 constexpr float kUnusableAlpha = 0.5f;
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
 bool IsShown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 }  // namespace

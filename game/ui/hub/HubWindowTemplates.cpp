@@ -16,11 +16,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/run/map/AccessPointWindowTemplates.h"
 #include "game/ui/hub/BackButtonTarget.h"
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/LoginBonusWindowTemplate.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/MiniPopUp.h"
+#include "game/ui/hub/PauseWindowTemplates.h"
+#include "game/ui/hub/TutorialListWindowTemplate.h"
 #include "game/ui/hub/TutorialWindowTemplate.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
 #include "game/ui/hub/WindowConventions.h"
@@ -122,8 +125,11 @@ void RegisterHubWindowTemplates() {
     engine::Resources::RegisterTemplate(std::string(MainUI_Root::kWindowFolder) + "FlavorWindow",
                                         {"FlavorWindow", BuildFlavorWindow});
     RegisterWeaponWindowTemplate();
+    RegisterAccessPointWindowTemplates();
     RegisterLoginBonusWindowTemplate();
     RegisterTutorialWindowTemplate();
+    RegisterPauseWindowTemplates();
+    RegisterTutorialListWindowTemplate();
 }
 
 }  // namespace game

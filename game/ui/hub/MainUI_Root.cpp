@@ -415,7 +415,10 @@ void MainUI_Root::PauseWindow_Open() {
     if (isPause) {
         return;
     }
-    pausewindow_p();
+    if (game::PauseWindow_Root* window = pausewindow_p()) {
+        window->PauseWindow_GunReload(0);
+        window->PauseWindow_GunReload(1);
+    }
     if (SoundPool::Instance) {
         SoundPool::Instance->PreSetSoundPlay(kButtonSoundPreset);
     }
@@ -428,6 +431,10 @@ void MainUI_Root::PauseWindow_Open() {
 void MainUI_Root::PauseWindow_Close() {
     if (!isPause) {
         return;
+    }
+    if (pausewindow) {
+        pausewindow->ItemIcon_AllPool(0);
+        pausewindow->ItemIcon_AllPool(1);
     }
     if (PauseWindow_Root) {
         PauseWindow_Root->SetActive(false);

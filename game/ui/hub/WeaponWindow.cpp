@@ -21,24 +21,13 @@
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/OptionalParts.h"
 #include "game/ui/hub/RerollEffectObj.h"
 #include "game/ui/hub/WindowConventions.h"
 #include "game/ui/progression/CollectionWindow.h"
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) {
-        label->SetText(std::move(text));
-    }
-}
 
 std::string Text(int id) {
     return ExcelSheetManager::Required().LanguageTextSearch(id, false);

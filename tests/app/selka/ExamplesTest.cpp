@@ -1,4 +1,5 @@
-// Every example script is played through the real executable, twice, and must repeat byte for byte.
+// Every example script is played through the real executable, twice, and must repeat byte for byte
+// and reach the scenes it is kept for. An example with a save beside it starts from that save.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -9,15 +10,44 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace selka {
 namespace {
 
+// What each example must reach in the frames it is played for: the scenes its trace names, in order,
+// and windows that must open along the way, in order among the others. A new example says here what it
+// reaches.
+struct ExampleGoal {
+    int frames;
+    std::vector<std::string> scenes;
+    std::vector<std::string> windowsOpened;
+};
+
+const std::map<std::string, ExampleGoal>& Goals() {
+    static const std::map<std::string, ExampleGoal> goals = {
+        {"first-story-scene-closed-by-back-key", {700, {"Boot", "MainScene"}, {"ScenarioWindow"}}},
+        {"first-story-scene-closed-by-tap", {700, {"Boot", "MainScene"}, {"ScenarioWindow"}}},
+        {"tap-drag-and-back", {700, {"Boot", "MainScene"}, {}}},
+        {"new-run-abandoned-from-pause",
+         {1000, {"Boot", "TitleScene", "MainScene", "TitleScene"}, {"PauseWindow_Root", "ResultWindow"}}},
+    };
+    return goals;
+}
+
+const std::filesystem::path kExamples = SELKA_SOURCE_DIR "/examples";
+const std::string kSelka = SELKA_BINARY_DIR "/app/selka";
+constexpr std::string_view kSaveSuffix = ".save.json";
+
 std::vector<std::filesystem::path> ExampleScripts() {
     std::vector<std::filesystem::path> scripts;
-    for (const auto& entry : std::filesystem::directory_iterator(SELKA_SOURCE_DIR "/examples")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
         if (entry.path().extension() == ".jsonl") {
             scripts.push_back(entry.path());
         }
@@ -26,38 +56,113 @@ std::vector<std::filesystem::path> ExampleScripts() {
     return scripts;
 }
 
+std::filesystem::path SaveBeside(const std::filesystem::path& script) {
+    return kExamples / (script.stem().string() + std::string(kSaveSuffix));
+}
+
 std::string FileBytes(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-// Runs selka on a fresh data folder, its credential key kept in the work folder too; the exit code, or -1
-// when the program did not end normally.
-int PlayExample(const std::filesystem::path& script, const std::filesystem::path& work,
-                const std::filesystem::path& trace) {
-    std::filesystem::remove_all(work / "data");
-    std::string command = "SELKA_KEY_DIR='" + (work / "key").string() +
-                          "' '" SELKA_BINARY_DIR "/app/selka' run --frames 700 --input '" + script.string() +
-                          "' --data-dir '" + (work / "data").string() + "' --trace '" + trace.string() + "'";
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// The exit code of a shell command, or -1 when it did not end normally.
+int ExitCode(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ExamplesTest, EveryExampleScriptPlaysAndRepeatsByteForByte) {
-    std::filesystem::path work =
+class ExamplesTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(work); }
+    void TearDown() override { std::filesystem::remove_all(work); }
+
+    // A fresh data folder, or one holding the example's save; the exit code of the import, else 0.
+    int PrepareData(const std::filesystem::path& script) {
+        std::filesystem::remove_all(data());
+        const std::filesystem::path save = SaveBeside(script);
+        if (!std::filesystem::exists(save)) {
+            return 0;
+        }
+        return ExitCode(Quoted(kSelka) + " save import " + Quoted(save) + " --data-dir " + Quoted(data()));
+    }
+    // Plays the script on a data folder prepared for it, the credential key kept in the work folder too.
+    int PlayExample(const std::filesystem::path& script, int frames, const std::filesystem::path& trace) {
+        const int prepared = PrepareData(script);
+        if (prepared != 0) {
+            ADD_FAILURE() << "importing " << SaveBeside(script) << " exited " << prepared;
+            return prepared;
+        }
+        return ExitCode("SELKA_KEY_DIR=" + Quoted(work / "key") + " " + Quoted(kSelka) + " run --frames " +
+                        std::to_string(frames) + " --input " + Quoted(script) + " --data-dir " +
+                        Quoted(data()) + " --trace " + Quoted(trace));
+    }
+    std::filesystem::path data() const { return work / "data"; }
+
+    const std::filesystem::path work =
         std::filesystem::temp_directory_path() / ("selka-examples-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(work);
-    std::vector<std::filesystem::path> scripts = ExampleScripts();
+};
+
+// The names of the trace's entries of one type, in order, those of windows only as they open.
+std::vector<std::string> NamesOf(const std::string& trace, std::string_view type) {
+    std::vector<std::string> names;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.value("type", "") == type && entry.value("event", "open") == "open") {
+            names.push_back(entry.at("name").get<std::string>());
+        }
+    }
+    return names;
+}
+
+bool InOrderAmong(const std::vector<std::string>& wanted, const std::vector<std::string>& all) {
+    auto next = all.begin();
+    for (const std::string& name : wanted) {
+        next = std::find(next, all.end(), name);
+        if (next == all.end()) {
+            return false;
+        }
+        ++next;
+    }
+    return true;
+}
+
+TEST_F(ExamplesTest, EveryExampleScriptPlaysRepeatsByteForByteAndReachesItsGoal) {
+    const std::vector<std::filesystem::path> scripts = ExampleScripts();
     ASSERT_FALSE(scripts.empty());
     for (const std::filesystem::path& script : scripts) {
         SCOPED_TRACE(script.filename().string());
-        ASSERT_EQ(PlayExample(script, work, work / "first.jsonl"), 0);
-        ASSERT_EQ(PlayExample(script, work, work / "second.jsonl"), 0);
-        std::string first = FileBytes(work / "first.jsonl");
+        const auto goal = Goals().find(script.stem().string());
+        if (goal == Goals().end()) {
+            ADD_FAILURE() << "no entry in Goals(): add what this example reaches";
+            continue;
+        }
+        const int frames = goal->second.frames;
+        ASSERT_EQ(PlayExample(script, frames, work / "first.jsonl"), 0);
+        ASSERT_EQ(PlayExample(script, frames, work / "second.jsonl"), 0);
+        const std::string first = FileBytes(work / "first.jsonl");
         EXPECT_NE(first.find("\"type\":\"end\""), std::string::npos);
         EXPECT_EQ(FileBytes(work / "second.jsonl"), first);
+        EXPECT_EQ(NamesOf(first, "scene"), goal->second.scenes);
+        EXPECT_TRUE(InOrderAmong(goal->second.windowsOpened, NamesOf(first, "window")));
     }
-    std::filesystem::remove_all(work);
+}
+
+TEST_F(ExamplesTest, EveryEntryOfTheSceneTableHasItsExampleAndEverySaveItsScript) {
+    for (const auto& [name, goal] : Goals()) {
+        EXPECT_TRUE(std::filesystem::exists(kExamples / (name + ".jsonl"))) << name;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
+        const std::string file = entry.path().filename().string();
+        if (file.ends_with(kSaveSuffix)) {
+            const std::string script = file.substr(0, file.size() - kSaveSuffix.size()) + ".jsonl";
+            EXPECT_TRUE(std::filesystem::exists(kExamples / script)) << file;
+        }
+    }
 }
 
 }  // namespace

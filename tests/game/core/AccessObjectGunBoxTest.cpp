@@ -17,10 +17,9 @@ TEST_F(AccessObjectGunBoxTest, SuccessiveBoxesAlternateColoursAndARerollKeepsIt)
     std::vector<int> colours;
     for (int box = 0; box < 3; ++box) {
         engine::GameObject* object = engine::GameObject::Create("GunBox");
-        object->SetActive(false);
         auto* gunBox = object->AddComponent<AccessObject>();
         gunBox->StorageRoot = engine::GameObject::Create("StorageRoot", object);
-        object->SetActive(true);
+        Frames(1);
         colours.push_back(gunBox->Element);
         EXPECT_EQ(BoxGun(*gunBox).guntype,
                   gunBox->Element == 0 ? GunsStatus::GunType::Red : GunsStatus::GunType::Blue);

@@ -60,7 +60,7 @@ TEST_F(ItemResourceStorageTest, EveryCatalogueTemplateFileLoads) {
     EXPECT_TRUE(log.Texts().empty()) << log.Texts().front();
     const std::pair<const std::vector<engine::Template>*, size_t> lists[] = {
         {&catalogue.ObjList_RedGun, 38}, {&catalogue.ObjList_BlueGun, 38}, {&catalogue.ObjList_ZorizaTip, 69},
-        {&catalogue.ObjList_MapObj, 15}, {&catalogue.ObjList_Enemy_S, 31}, {&catalogue.ObjList_Enemy_L, 17},
+        {&catalogue.ObjList_MapObj, 16}, {&catalogue.ObjList_Enemy_S, 31}, {&catalogue.ObjList_Enemy_L, 17},
     };
     for (const auto& [list, size] : lists) {
         EXPECT_EQ(list->size(), size);

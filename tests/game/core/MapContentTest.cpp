@@ -74,12 +74,20 @@ TEST_F(MapContentTest, EveryRoomLoadsWithItsMarkersAndWalls) {
                                                      {MakerType::EnemySpawn_S, 7},
                                                      {MakerType::EnemySpawn_L, 1},
                                                      {MakerType::ObjectSpawn, 2}}));
+        EXPECT_EQ(room->transform().Find("Gate") != nullptr, path.find("/Item/") != std::string::npos)
+            << "item rooms are left through their gate";
         int walls = 0;
         for (const engine::BoxCollider2D* wall : room->GetComponentsInChildren<engine::BoxCollider2D>()) {
+            if (wall->isTrigger()) {
+                continue;  // the gate's
+            }
             EXPECT_EQ(wall->gameObject().layer(), engine::LayerMask::kGroundLayer);
             ++walls;
         }
         EXPECT_EQ(walls, 4);
+        // Hidden before it goes, so that its gate never starts: a start reads the records, and this
+        // test loads the content alone.
+        room->SetActive(false);
         engine::Destroy(room);
         runtime.Step();
     }

@@ -223,7 +223,7 @@ TEST_F(GameRulesWithRecordsTest, CollectionBonusCountsTiersRoundsDownAndCaps) {
 TEST_F(GameRulesWithRecordsTest, CatalogueTemplatesCarryTheirIdsAndStats) {
     Boot();
     const ItemResourceStorage& catalogue = *ItemResourceStorage::Instance;
-    EXPECT_EQ(catalogue.ObjList_MapObj.size(), 15u);
+    EXPECT_EQ(catalogue.ObjList_MapObj.size(), 16u);
     EXPECT_EQ(catalogue.ObjList_Enemy_S.size(), 31u);
     EXPECT_EQ(catalogue.ObjList_Enemy_L.size(), 17u);
     engine::GameObject* gun = engine::Instantiate(catalogue.ObjList_BlueGun[37]);

@@ -118,10 +118,9 @@ protected:
 
 TEST_F(ReturnToTitleTest, TheReturnClosesThePauseWindowRemovesEveryWindowAndTheAreasRooms) {
     InARunScene();
-    engine::Ref<engine::GameObject> pause =
-        engine::GameObject::Create("PauseWindow_Root", &hub().gameObject());
-    hub().PauseWindow_Root = pause;
-    hub().isPause = true;
+    hub().StatusOpen();
+    engine::Ref<engine::GameObject> pause = hub().PauseWindow_Root;
+    ASSERT_TRUE(pause && pause->activeSelf());
     engine::Ref<engine::GameObject> other = engine::GameObject::Create("ShopWindow", &hub().gameObject());
     ItemResourceStorage& catalogue = ItemResourceStorage::Required();
     catalogue.ObjList_ActiveAreaRoom_Battle.resize(2);

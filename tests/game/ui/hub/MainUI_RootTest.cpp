@@ -36,14 +36,14 @@ TEST_F(MainUI_RootTest, BuildsAWindowOnceAndAgainAfterItWasDestroyed) {
 }
 
 TEST_F(MainUI_RootTest, AWindowWithoutItsClassYetAnswersNullWithOneLogLine) {
-    EXPECT_EQ(hub().itemviewwindow_p(), nullptr);
+    EXPECT_EQ(hub().achievewindow_p(), nullptr);
     ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("UI/MainUI/ItemViewWindow"), std::string::npos);
+    EXPECT_NE(logLines[0].find("UI/MainUI/AchieveWindow"), std::string::npos);
     // The four rows whose template is not named after the class ask for the template's name.
     logLines.clear();
-    EXPECT_EQ(hub().scrapobjwindow_p(), nullptr);
+    EXPECT_EQ(hub().configwindow_p(), nullptr);
     ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("UI/MainUI/MaterialStorageWindow"), std::string::npos);
+    EXPECT_NE(logLines[0].find("UI/MainUI/ConfigWindow_Root"), std::string::npos);
     EXPECT_TRUE(hub().gameObject().children().empty());
 }
 

@@ -26,9 +26,8 @@ using Mode = MainUI_Root::PauseWindowMode;
 class PauseTest : public HubFixture {
 protected:
     PauseTest() {
-        pauseRoot = engine::GameObject::Create("PauseWindow_Root");
-        pauseRoot->SetActive(false);
-        hub().PauseWindow_Root = pauseRoot;
+        hub().pausewindow_p();
+        pauseRoot = hub().PauseWindow_Root;
     }
     static bool& control() { return MainManager::Required().isPlayerControllEnabled; }
     void SetPlay(float scale, bool controlOn) {

@@ -52,15 +52,15 @@ protected:
         return *heroine;
     }
 
-    // A box of the given colour: the run's next gun colour decides it when the box is made.
-    static AccessObject& MakeGunBox(int element) {
+    // A box of the given colour: the run's next gun colour decides it when the box starts, in the
+    // frame after it is made.
+    AccessObject& MakeGunBox(int element) {
         InGameDataManager::Required().NextWeaponElement = element;
         engine::GameObject* object = engine::GameObject::Create("GunBox");
-        object->SetActive(false);
         auto* box = object->AddComponent<AccessObject>();
         box->StorageRoot = engine::GameObject::Create("StorageRoot", object);
         box->ItemSprite = object->AddComponent<engine::SpriteRenderer>();
-        object->SetActive(true);
+        Frames(1);
         return *box;
     }
 

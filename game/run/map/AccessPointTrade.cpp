@@ -1,0 +1,57 @@
+#include "game/run/map/AccessPointTrade.h"
+
+#include "game/combat/player/PlayerBase.h"
+#include "game/combat/player/ZorizaBase.h"
+#include "game/core/InGameDataManager.h"
+#include "game/core/ItemResourceStorage.h"
+#include "game/core/MainManager.h"
+#include "game/core/TokenStatus.h"
+#include "game/run/map/AccessPointWindow.h"
+#include "game/ui/hub/FillButton.h"
+#include "game/ui/hub/MainUI_Root.h"
+
+namespace game {
+
+bool PayReroll(AccessObject& object, int price) {
+    FillButton::PushEnabled = true;
+    if (object.RerollCount <= 0) {
+        return false;
+    }
+    if (object.RerollCount_Free > 0) {
+        --object.RerollCount_Free;
+    } else if (TokenStatus::Required().Core_Unstable < price) {
+        RefuseShortOf(kUnstableCoreText, kUnstableCoreIcon);
+        return false;
+    } else {
+        MainManager::Core_Unstable_Add(-price);
+    }
+    --object.RerollCount;
+    return true;
+}
+
+void RefuseShortOf(int currencyText, int currencyIcon) {
+    FillButton::PushEnabled = true;
+    if (MainUI_Root* hub = MainUI_Root::Instance.get()) {
+        hub->MiniPopOpen(
+            access_window::InterfaceText(currencyText) + " " + access_window::InterfaceText(kShortText),
+            ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().ItemIcons, currencyIcon), false,
+            false);
+    }
+}
+
+void GrantCharm(int charmID) {
+    InGameDataManager::Required().ItemMods.push_back(charmID);
+    if (PlayerBase::Instance) {
+        PlayerBase::Instance->CharmListReload();
+    }
+}
+
+void GrantChip(int chipID) {
+    if (ZorizaBase::Instance) {
+        ZorizaBase::Instance->AddChip(chipID);
+    } else {
+        InGameDataManager::Required().ZorizaChipList.push_back(chipID);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,200 @@
+// The room objects' windows open once for the object that was used, stopping time and control, and
+// close once, giving both back; the trash box, the soul pod, the workbench and the chip list each
+// leave their object as their use requires.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/run/map/ScrapObjWindow.h"
+#include "game/run/map/ShopWindow.h"
+#include "game/run/map/SoulPodWindow.h"
+#include "game/run/map/WorkBenchWindow.h"
+#include "game/run/map/ZorizaChipWindow.h"
+#include "game/ui/battle/BattleUI.h"
+#include "tests/game/run/map/AccessPointWindowsFixture.h"
+
+namespace game {
+namespace {
+
+using Type = AccessObject::AccessType;
+
+class AccessPointWindowsTest : public AccessPointWindowsFixture {
+protected:
+    struct Case {
+        std::string name;
+        Type type;
+        std::function<AccessPointWindow*(MainUI_Root&, AccessObject&)> open;
+    };
+
+    static std::vector<Case> OpenedByTheHub() {
+        return {
+            {"trash box", Type::TrashBox,
+             [](MainUI_Root& hub, AccessObject& object) {
+                 hub.TrashBoxOpen(&object);
+                 return static_cast<AccessPointWindow*>(hub.scrapobjwindow.get());
+             }},
+            {"shop", Type::Shop,
+             [](MainUI_Root& hub, AccessObject& object) {
+                 hub.ShopOpen(&object);
+                 return static_cast<AccessPointWindow*>(hub.shopwindow.get());
+             }},
+            {"workbench", Type::WorkBench,
+             [](MainUI_Root& hub, AccessObject& object) {
+                 hub.WorkBenchOpen(&object);
+                 return static_cast<AccessPointWindow*>(hub.workbenchwindow.get());
+             }},
+            {"soul pod", Type::SoulPod,
+             [](MainUI_Root& hub, AccessObject& object) {
+                 hub.SoulPodOpen(&object);
+                 return static_cast<AccessPointWindow*>(hub.soulpodwindow.get());
+             }},
+        };
+    }
+
+    static bool Interactive(const AccessPointWindow& window) {
+        return window.canvasgroup->interactable && window.canvasgroup->blocksRaycasts;
+    }
+};
+
+TEST_F(AccessPointWindowsTest, OpeningStopsPlayOnceAndClosingGivesItBackOnce) {
+    for (const Case& c : OpenedByTheHub()) {
+        AccessObject& first = MakeObject(c.type);
+        AccessObject& second = MakeObject(c.type);
+        AccessPointWindow* window = c.open(hub(), first);
+        ASSERT_NE(window, nullptr) << c.name;
+        EXPECT_TRUE(window->isOpen) << c.name;
+        EXPECT_TRUE(Interactive(*window)) << c.name;
+        EXPECT_EQ(window->Anim->currentStateName(), "WindowOpen") << c.name;
+        EXPECT_EQ(window->TargetAccessObj.get(), &first) << c.name;
+        EXPECT_FLOAT_EQ(timeScale(), 0.0f) << c.name;
+        EXPECT_FALSE(control()) << c.name;
+
+        // A second open, for another object, changes nothing: not even the control it took.
+        MainManager::Required().isPlayerControllEnabled = true;
+        c.open(hub(), second);
+        EXPECT_EQ(window->TargetAccessObj.get(), &first) << c.name;
+        EXPECT_TRUE(control()) << c.name;
+        MainManager::Required().isPlayerControllEnabled = false;
+
+        window->WindowClose();
+        EXPECT_FALSE(window->isOpen) << c.name;
+        EXPECT_FALSE(Interactive(*window)) << c.name;
+        EXPECT_EQ(window->Anim->currentStateName(), "WindowClose") << c.name;
+        EXPECT_FLOAT_EQ(timeScale(), 1.0f) << c.name;
+        EXPECT_TRUE(control()) << c.name;
+
+        engine::Time::SetTimeScale(0.0f);
+        window->WindowClose();
+        EXPECT_FLOAT_EQ(timeScale(), 0.0f) << c.name << ": a second close changes nothing";
+        engine::Time::SetTimeScale(1.0f);
+
+        Frames(30);
+        EXPECT_FALSE(window->gameObject().activeSelf()) << c.name << ": hidden once it has animated out";
+    }
+}
+
+TEST_F(AccessPointWindowsTest, TheBackKeyAndTheCloseButtonCloseTheWindow) {
+    for (const Case& c : OpenedByTheHub()) {
+        AccessObject& object = MakeObject(c.type);
+        AccessPointWindow* window = c.open(hub(), object);
+        PressBack();
+        EXPECT_FALSE(window->isOpen) << c.name;
+        EXPECT_FLOAT_EQ(timeScale(), 1.0f) << c.name;
+        EXPECT_TRUE(control()) << c.name;
+        Frames(30);
+
+        c.open(hub(), object);
+        ASSERT_TRUE(window->isOpen) << c.name << ": opens again once closed";
+        Click(*window, "CloseButton");
+        EXPECT_FALSE(window->isOpen) << c.name;
+        EXPECT_TRUE(control()) << c.name;
+        Frames(30);
+    }
+}
+
+TEST_F(AccessPointWindowsTest, TakingTheTrashBoxsItemEmptiesItAndClosingLeavesItOff) {
+    AccessObject& box = MakeObject(Type::TrashBox);
+    engine::GameObject* item = engine::GameObject::Create("Item", &box.gameObject());
+    box.AddObject = {item};
+    box.UseCount = 1;
+    hub().TrashBoxOpen(&box);
+    ScrapObjWindow& window = *hub().scrapobjwindow;
+
+    box.isAccessEnabled = true;
+    window.GetButtonPush();
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_FALSE(box.isAccessEnabled);
+    EXPECT_EQ(box.UseCount, 0);
+
+    box.isAccessEnabled = true;
+    window.WindowClose();
+    EXPECT_FALSE(box.isAccessEnabled);
+}
+
+TEST_F(AccessPointWindowsTest, TheSoulPodHidesTheHudAndItsEventsEndDecidesTheNextUse) {
+    auto* hud = engine::GameObject::Create("BattleUI")->AddComponent<BattleUI>();
+    struct EndCase {
+        std::string flag;
+        bool accessAfter;
+    };
+    for (const EndCase& c : {EndCase{"end", false}, EndCase{"end_return", true}}) {
+        AccessObject& pod = MakeObject(Type::SoulPod);
+        hud->isViewUI = true;
+        hub().SoulPodOpen(&pod);
+        SoulPodWindow& window = *hub().soulpodwindow;
+        EXPECT_FALSE(hud->isViewUI) << c.flag;
+        window.EventList_Load(526);
+        EXPECT_EQ(window.EventID, 526);
+
+        pod.isAccessEnabled = !c.accessAfter;
+        window.EventEnd(c.flag);
+        EXPECT_EQ(pod.isAccessEnabled, c.accessAfter) << c.flag;
+        EXPECT_FALSE(window.isOpen) << c.flag;
+        EXPECT_TRUE(control()) << c.flag;
+        EXPECT_FLOAT_EQ(timeScale(), 1.0f) << c.flag;
+        EXPECT_TRUE(hud->isViewUI) << c.flag;
+        Frames(30);
+    }
+}
+
+TEST_F(AccessPointWindowsTest, TheSoulPodsEndButtonEndsTheEventWithoutAnotherUse) {
+    AccessObject& pod = MakeObject(Type::SoulPod);
+    hub().SoulPodOpen(&pod);
+    pod.isAccessEnabled = false;
+    Click(*hub().soulpodwindow, "EndButton");
+    EXPECT_FALSE(hub().soulpodwindow->isOpen);
+    EXPECT_FALSE(pod.isAccessEnabled);
+}
+
+TEST_F(AccessPointWindowsTest, TheWorkbenchShowsItsUsesAndTheRunsCounters) {
+    AccessObject& bench = MakeObject(Type::WorkBench);
+    bench.UseCount = 3;
+    record().Scrap_Cursed = 42;
+    hub().WorkBenchOpen(&bench);
+    WorkBenchWindow& window = *hub().workbenchwindow;
+    EXPECT_EQ(window.UseCountText->text(), "3");
+    Frames(1);
+    EXPECT_EQ(window.TokenCounter->TokenText[0]->text(), "42");
+}
+
+TEST_F(AccessPointWindowsTest, TheChipListOpensWhenShownAndItsCloseGivesControlBack) {
+    hub().ChipSelectorOpen();
+    ZorizaChipWindow& window = *hub().zorizachipwindow;
+    EXPECT_TRUE(window.isOpen);
+    EXPECT_TRUE(window.canvasgroup->interactable);
+    EXPECT_FALSE(control());
+    EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "time runs on under the chip list";
+
+    window.WindowClose();
+    EXPECT_FALSE(window.isOpen);
+    EXPECT_TRUE(control());
+
+    MainManager::Required().isPlayerControllEnabled = false;
+    window.WindowClose();
+    EXPECT_FALSE(control()) << "a second close changes nothing";
+}
+
+}  // namespace
+}  // namespace game
