@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <string>
 
 #ifndef SELKA_DEFAULT_CONTENT_DIR
@@ -29,6 +30,21 @@ CLI::Validator FrameCount() {
         "1.." + std::to_string(INT_MAX));
 }
 
+// Up to 2^63 - 1, so that a tool keeping seeds as signed 64-bit numbers can hold every one of them.
+CLI::Validator MonkeySeed() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            int64_t seed = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, seed);
+            if (error != std::errc() || stop != end || seed < 0) {
+                return "must be a whole number from 0 to " + std::to_string(INT64_MAX);
+            }
+            return {};
+        },
+        "0.." + std::to_string(INT64_MAX));
+}
+
 void AddRunOptions(CLI::App& run, RunOptions& options, std::string& traceLevel) {
     run.add_option("--frames", options.frames,
                    "Frames to run (60 a second); with --until-scene, the most frames to wait")
@@ -44,6 +60,11 @@ void AddRunOptions(CLI::App& run, RunOptions& options, std::string& traceLevel) 
                    "from 1 to 2147483647, x from 0 to 1080 and y from 0 to 1920 (pixels, y up), no other "
                    "fields, lines of at most 1 MiB and 64 MiB in all")
         ->check(CLI::ExistingFile);
+    run.add_option("--monkey", options.monkeySeed,
+                   "Random play from this seed for the frames run: taps, holds, drags, the back key and "
+                   "presses and holds of the buttons that take one; alongside --input, whose lines still "
+                   "happen at their frames; the trace shows each action as a {\"type\":\"monkey\"} line")
+        ->check(MonkeySeed());
     run.add_option(
         "--trace", options.tracePath,
         "Write the trace as JSON lines to this file, or - for standard output: scene changes, saves, "

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/selka/InputScript.h"
+#include "app/selka/MonkeyInput.h"
 #include "app/selka/SaveFailureWatch.h"
 #include "app/selka/ScriptedInput.h"
 #include "app/selka/Trace.h"
@@ -92,16 +93,32 @@ bool OpenTrace(const RunOptions& options, TraceTarget& target) {
     return true;
 }
 
+std::optional<MonkeyInput> MakeMonkey(const RunOptions& options, const std::vector<ScriptEvent>& script,
+                                      Trace* trace) {
+    if (!options.monkeySeed) {
+        return std::nullopt;
+    }
+    MonkeyRecorder recorder;
+    if (trace != nullptr) {
+        recorder = [trace](const nlohmann::json& action) { trace->Monkey(action); };
+    }
+    return std::make_optional<MonkeyInput>(*options.monkeySeed, script, std::move(recorder));
+}
+
 // The number of frames run.
-int PlayFrames(const RunOptions& options, engine::Runtime& runtime, std::vector<ScriptEvent> events,
+int PlayFrames(const RunOptions& options, engine::Runtime& runtime, const std::vector<ScriptEvent>& events,
                Trace* trace) {
-    ScriptedInput input(std::move(events));
+    ScriptedInput input(events);
+    std::optional<MonkeyInput> monkey = MakeMonkey(options, events, trace);
     auto reachedTarget = [&] {
         return options.untilScene && runtime.scenes().activeSceneName() == *options.untilScene;
     };
     int frame = 0;
     while (frame < options.frames && !reachedTarget() && !engine::Application::isQuitRequested()) {
         ++frame;
+        if (monkey) {
+            monkey->ApplyFrame(frame);
+        }
         input.ApplyFrame(frame);
         runtime.Step();
         if (trace && options.traceStateEvery && frame % *options.traceStateEvery == 0) {
@@ -150,7 +167,7 @@ int RunGame(const RunOptions& options, std::vector<ScriptEvent> events,
         trace = std::make_unique<Trace>(*traceTarget.stream, options.traceLevel);
     }
     runtime.scenes().ActivateNow(game::kBootScene);
-    const int frames = PlayFrames(options, runtime, std::move(events), trace.get());
+    const int frames = PlayFrames(options, runtime, events, trace.get());
     if (trace) {
         trace->Finish(frames);
     }

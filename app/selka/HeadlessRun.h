@@ -1,6 +1,7 @@
 // `selka run`: boots the game's boot scene on the headless runtime and runs it on the virtual clock.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ struct RunOptions {
     int frames = 60;                        // frames to run, or the limit with untilScene
     std::optional<std::string> untilScene;  // stop once this scene is active
     std::optional<std::filesystem::path> inputScript;
+    std::optional<uint64_t> monkeySeed;    // random play from this seed, alongside the script
     std::optional<std::string> tracePath;  // a file, or "-" for standard output
     std::optional<int> traceStateEvery;    // a state line every this many frames
     engine::LogLevel traceLevel = engine::LogLevel::Warning;

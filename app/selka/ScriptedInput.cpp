@@ -8,9 +8,8 @@
 #include "engine/ui/EventSystem.h"
 
 namespace selka {
-namespace {
 
-void Deliver(engine::InputSystem& input, const PointerEvent& event) {
+void DeliverPointer(engine::InputSystem& input, const PointerEvent& event) {
     const engine::Vector2 position{event.x, event.y};
     switch (event.phase) {
         case PointerEvent::Phase::Down:
@@ -24,6 +23,8 @@ void Deliver(engine::InputSystem& input, const PointerEvent& event) {
             break;
     }
 }
+
+namespace {
 
 engine::EventSystem* EventsFor(const std::string& path) {
     engine::EventSystem* events = engine::EventSystem::current();
@@ -69,7 +70,7 @@ void ScriptedInput::ApplyFrame(int frame) {
     while (next < events.size() && events[next].frame <= frame) {
         const ScriptEvent& event = events[next++];
         if (const auto* pointer = std::get_if<PointerEvent>(&event.action)) {
-            Deliver(*input, *pointer);
+            DeliverPointer(*input, *pointer);
         } else if (const auto* key = std::get_if<KeyEvent>(&event.action)) {
             input->KeyDown(key->key);
             keysToRelease.push_back(key->key);

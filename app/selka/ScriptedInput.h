@@ -9,7 +9,14 @@
 
 #include "app/selka/InputScript.h"
 
+namespace engine {
+class InputSystem;
+}
+
 namespace selka {
+
+// Hands one pointer step to the engine's input, as a finger on the screen would.
+void DeliverPointer(engine::InputSystem& input, const PointerEvent& event);
 
 class ScriptedInput {
 public:

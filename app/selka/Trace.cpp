@@ -54,6 +54,12 @@ void Trace::State() {
     Write(StateLine());
 }
 
+void Trace::Monkey(const json& action) {
+    json line = action;
+    line["type"] = "monkey";
+    Write(line);
+}
+
 void Trace::Finish(int frames) {
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx",

@@ -20,6 +20,8 @@ public:
 
     // A state line of the frame just run (TraceState.h).
     void State();
+    // A line of what the random player did: its action as an input script line, marked as its own.
+    void Monkey(const nlohmann::json& action);
     void Finish(int frames);
     // Once a line could not be written (a full device, a closed pipe) the trace is incomplete.
     bool HasWriteFailed() const { return out.fail(); }
