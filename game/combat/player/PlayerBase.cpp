@@ -185,4 +185,16 @@ void PlayerBase::LightChange(int SetID) {
     }
 }
 
+void PlayerBase::Start() {}
+
+void PlayerBase::LightModeSet(LightMovingMode, engine::GameObject*, float, float) {}
+
+void PlayerBase::ZorizaActiveCheck() {}
+
+void PlayerBase::CharmAddEffect(int) {}
+
+void PlayerBase::GunStatus_DelayReload() {}
+
+void PlayerBase::AccessPointer() {}
+
 }  // namespace game

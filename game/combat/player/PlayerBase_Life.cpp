@@ -87,4 +87,16 @@ void PlayerBase::TrueDamage(float SetPoint) {
     RefreshLifeDisplay();
 }
 
+void PlayerBase::DamageHit(float, DamageType, int) {}
+
+void PlayerBase::GetAddMaxLife() {}
+
+void PlayerBase::MaxLifeDown(int) {}
+
+void PlayerBase::AddMaxShield(int) {}
+
+float PlayerBase::GetInvinsibleTime() { return InvinsibleTime; }
+
+float PlayerBase::GetLifePer() { return 0.0f; }
+
 }  // namespace game

@@ -244,4 +244,12 @@ void PlayerBase::MovingComplete(bool isEffect) {
     }
 }
 
+void PlayerBase::InputUp() {}
+
+void PlayerBase::TeleportMoving_FixedUpdate() {}
+
+void PlayerBase::MovingStop() {}
+
+void PlayerBase::NearTargetFlip() {}
+
 }  // namespace game
