@@ -5,6 +5,7 @@
 // tests create one beside the runtime; unit tests of a single service drive that service directly.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioRuntime.h"
@@ -21,6 +22,8 @@ public:
     EngineServices& operator=(const EngineServices&) = delete;
 
     AudioSystem& audio() { return audioRuntime.system(); }
+    // The desktop plays the mix on its output device; false, with the reason, when none opens.
+    bool OpenAudioDevice(std::string& error) { return audioRuntime.OpenDevice(error); }
 
 private:
     Runtime& runtime;

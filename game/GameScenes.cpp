@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/ComponentTypes.h"
 #include "game/combat/player/PlayerSceneObjects.h"
+#include "game/combat/player/TouchInputObjects.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/DataSaveRoot.h"
 #include "game/core/ExcelSheetManager.h"
@@ -41,7 +42,9 @@
 #include "game/run/map/MapWindowTemplate.h"
 #include "game/ui/battle/BattleUI.h"
 #include "game/ui/battle/BattleWindowTemplates.h"
+#include "game/ui/battle/DamageUI.h"
 #include "game/ui/battle/EndRoll_Root.h"
+#include "game/ui/battle/FlyTextCanvas.h"
 #include "game/ui/hub/HubWindowTemplates.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/SingletonMap.h"
@@ -101,9 +104,13 @@ void BuildDataSaveRoot() {
 }
 
 // The game manager keeps its object across scene loads, and the achievement manager with it; the
-// achievement pop-up waits hidden under them until an achievement shows.
+// achievement pop-up waits hidden under them until an achievement shows. The event system that takes
+// the UI's input is its child, where the touch input looks for it.
 void BuildGameManagers() {
     engine::GameObject* root = InstantiateBootTree(kGameManagersTree);
+    if (root) {
+        engine::GameObject::Create("EventSystem", root)->AddComponent<engine::EventSystem>();
+    }
     auto* achievements = root ? WiredPart<AchieveManager>(*root, "") : nullptr;
     if (!achievements) {
         return;
@@ -121,14 +128,11 @@ void BuildTextService() {
 
 // The interface hub, kept across scene loads; every window is built under it when first asked for,
 // and the return to the title destroys all its children, so the event system that takes the UI's input
-// stands beside it.
+// lives under the game manager instead.
 void BuildInterfaceHub() {
     engine::GameObject* hub = engine::GameObject::Create("MainUI_Root");
     hub->AddComponent<engine::Canvas>();
     hub->AddComponent<MainUI_Root>();
-    engine::GameObject* events = engine::GameObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    engine::DontDestroyOnLoad(events);
 }
 
 // Kept by itself; its channels are children of its content tree.
@@ -211,8 +215,11 @@ void BuildTimeWarpMap() {
 void BuildMainScene() {
     MapManager::CreateInScene();
     CreateHeroineAndCompanion();
+    CreateTouchInput();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     BattleUI::CreateInScene();
+    DamageUI::CreateInScene();
+    FlyTextCanvas::CreateInScene();
     BuildMainCamera();
     BuildTimeWarpMap();
 }

@@ -201,6 +201,10 @@ def catalogue(templates):
         "comment": "Placeholder content written by tools/generate_content.py; see content/README.md.",
         "GunSprite_Red_Image": sprites("Gun", "PlaceholderRedGun", GUN_COUNT),
         "GunSprite_Blue_Image": sprites("Gun", "PlaceholderBlueGun", GUN_COUNT),
+        # The gun in the heroine's hands at pose elevation 0, 45 and 90.
+        **{f"GunSprite_{colour}_{elevation}":
+           sprites("HeldGun", f"PlaceholderHeld{colour}Gun{elevation}", GUN_COUNT)
+           for colour in ("Red", "Blue") for elevation in ("00", "45", "90")},
         "SelkaCharm": sprites("Charm", "PlaceholderCharm", CHARM_COUNT),
         "ZorizaTip": sprites("Chip", "PlaceholderChip", CHIP_COUNT),
         "AchieveIcon": sprites("Achieve", "PlaceholderAchieve", ACHIEVEMENT_COUNT),
@@ -227,7 +231,8 @@ MARKERS = (
     [(TELEPORT_POINT, x, -2.0) for x in (-3.0, 0.0, 3.0)]
     + [(ENEMY_SPAWN_S, x, 1.5) for x in (-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0)]  # the prologue's longest list
     + [(ENEMY_SPAWN_L, 0.0, 0.5)]
-    + [(OBJECT_SPAWN, x, -2.0) for x in (-1.5, 1.5)]
+    # Low enough that a room object's 0.4-unit access box takes in the floor the heroine lands on.
+    + [(OBJECT_SPAWN, x, -2.4) for x in (-1.5, 1.5)]
 )
 MARKER_NAMES = {TELEPORT_POINT: "TeleportPoint", ENEMY_SPAWN_S: "EnemySpawn_S", ENEMY_SPAWN_L: "EnemySpawn_L",
                 OBJECT_SPAWN: "ObjectSpawn"}

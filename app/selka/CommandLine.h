@@ -1,18 +1,21 @@
-// `selka`'s command line: the `run` and `save` subcommands' flags, their checks and their help texts.
+// `selka`'s command line: the `run`, `play` and `save` subcommands' flags, their checks and their help
+// texts.
 #pragma once
 
 #include <optional>
 
+#include "app/selka/DesktopPlay.h"
 #include "app/selka/HeadlessRun.h"
 #include "app/selka/SaveCommands.h"
 
 namespace selka {
 
-enum class Command { Run, SaveShow, SaveImport };
+enum class Command { Run, Play, SaveShow, SaveImport };
 
 struct Invocation {
     Command command = Command::Run;
     RunOptions run;
+    PlayOptions play;
     SaveOptions save;
 };
 

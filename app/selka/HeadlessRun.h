@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/selka/GameSession.h"
 #include "engine/core/Log.h"
 
 namespace selka {
@@ -15,14 +16,14 @@ struct RunOptions {
     std::optional<std::string> untilScene;  // stop once this scene is active
     std::optional<std::filesystem::path> inputScript;
     std::optional<uint64_t> monkeySeed;    // random play from this seed, alongside the script
+    std::optional<int> stuckFrames;        // fail once the run is stuck this many frames (StuckWatch.h)
     std::optional<std::string> tracePath;  // a file, or "-" for standard output
     std::optional<int> traceStateEvery;    // a state line every this many frames
     engine::LogLevel traceLevel = engine::LogLevel::Warning;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir;
+    bool printSummary = false;  // frames, scenes and saves for a person, on standard output at the end
 };
-
-enum ExitCode { kDone = 0, kRunFailure = 1, kBadArguments = 2 };
 
 int RunHeadless(const RunOptions& options);
 

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/combat/player/PlayerBase.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
 #include "game/core/RecordJson.h"
@@ -26,18 +27,36 @@ json Balances() {
     return balances;
 }
 
+// Facing is the body layer's flip: flipped is "left".
+json Heroine(const game::PlayerBase& heroine) {
+    const engine::Vector3 position = heroine.transform().position();
+    const bool isFacingLeft = !heroine.Ren.empty() && heroine.Ren.front() && heroine.Ren.front()->flipX;
+    const game::InGameDataManager* run = game::InGameDataManager::Instance.get();
+    return json{{"x", position.x},
+                {"y", position.y},
+                {"facing", isFacingLeft ? "left" : "right"},
+                {"life", run ? json(run->Life) : json()},
+                {"shield", run ? json(run->ShieldCount) : json()},
+                {"reviveShield", heroine.ReviveShieldCount},
+                {"dashing", heroine.isMoving}};
+}
+
 }  // namespace
 
 json StateLine() {
     const game::MainManager* manager = game::MainManager::Instance.get();
     const game::ScreenEffectManager* effects = game::ScreenEffectManager::Instance.get();
-    return json{{"type", "state"},
-                {"frame", engine::Time::frameCount()},
-                {"scene", engine::Runtime::Current().scenes().activeSceneName()},
-                {"timeScale", engine::Time::timeScale()},
-                {"control", manager ? json(manager->isPlayerControllEnabled) : json()},
-                {"FadeParam", effects ? json(effects->FadeParam) : json()},
-                {"balances", Balances()}};
+    json line{{"type", "state"},
+              {"frame", engine::Time::frameCount()},
+              {"scene", engine::Runtime::Current().scenes().activeSceneName()},
+              {"timeScale", engine::Time::timeScale()},
+              {"control", manager ? json(manager->isPlayerControllEnabled) : json()},
+              {"FadeParam", effects ? json(effects->FadeParam) : json()},
+              {"balances", Balances()}};
+    if (const game::PlayerBase* heroine = game::PlayerBase::Instance.get()) {
+        line["heroine"] = Heroine(*heroine);
+    }
+    return line;
 }
 
 }  // namespace selka

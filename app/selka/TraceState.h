@@ -9,7 +9,8 @@ namespace selka {
 // {"type":"state","frame","scene","timeScale","control","FadeParam","balances"}: control and FadeParam
 // are null before the game manager and the screen effects exist; balances hold the run's crystals per
 // element and cursed scrap and the account's currencies, under their record field names, for the
-// records that exist.
+// records that exist. While a heroine exists it also holds "heroine": her position, facing ("left" or
+// "right"), the run's life and shields, her revive shields and whether she is dashing.
 nlohmann::json StateLine();
 
 }  // namespace selka

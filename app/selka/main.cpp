@@ -1,5 +1,5 @@
-// The game's executable: `selka run` drives the game headless on the virtual clock, `selka save` shows
-// or replaces a data folder's save file.
+// The game's executable: `selka play` opens the game in a window, `selka run` drives it headless on the
+// virtual clock, `selka save` shows or replaces a data folder's save file.
 #include "app/selka/CommandLine.h"
 
 int main(int argc, char** argv) {

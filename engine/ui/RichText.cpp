@@ -10,26 +10,28 @@
 namespace engine::RichText {
 namespace {
 
-enum class TagKind { NotATag, Color, Sprite };
-
 bool IsAllDigits(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-TagKind KindOf(std::string_view body) {
-    if (body == "/color" || (body.starts_with("color=") && body.size() > 6)) {
-        return TagKind::Color;
+// The piece a tag body stands for; plain when it is not markup.
+Piece TagPiece(std::string_view body) {
+    if (body == "/color") {
+        return {Piece::Kind::ColorClose, {}};
+    }
+    if (body.starts_with("color=") && body.size() > 6) {
+        return {Piece::Kind::ColorOpen, body.substr(6)};
     }
     if (body.starts_with("sprite=") && IsAllDigits(body.substr(7))) {
-        return TagKind::Sprite;
+        return {Piece::Kind::Sprite, body.substr(7)};
     }
-    return TagKind::NotATag;
+    return {Piece::Kind::Plain, body};
 }
 
-// Walks the text, handing plain runs and sprite tags to the two callbacks.
-template <class OnPlain, class OnSprite>
-void Walk(std::string_view text, OnPlain onPlain, OnSprite onSprite) {
+// Walks the text, handing every piece in order to the callback.
+template <class OnPiece>
+void Walk(std::string_view text, OnPiece onPiece) {
     size_t runStart = 0;
     size_t cursor = 0;
     while ((cursor = text.find('<', cursor)) != std::string_view::npos) {
@@ -37,33 +39,45 @@ void Walk(std::string_view text, OnPlain onPlain, OnSprite onSprite) {
         if (close == std::string_view::npos) {
             break;
         }
-        TagKind kind = KindOf(text.substr(cursor + 1, close - cursor - 1));
-        if (kind == TagKind::NotATag) {
+        Piece tag = TagPiece(text.substr(cursor + 1, close - cursor - 1));
+        if (tag.kind == Piece::Kind::Plain) {
             ++cursor;
             continue;
         }
-        onPlain(text.substr(runStart, cursor - runStart));
-        if (kind == TagKind::Sprite) {
-            onSprite();
-        }
+        onPiece(Piece{Piece::Kind::Plain, text.substr(runStart, cursor - runStart)});
+        onPiece(tag);
         cursor = runStart = close + 1;
     }
-    onPlain(text.substr(runStart));
+    onPiece(Piece{Piece::Kind::Plain, text.substr(runStart)});
 }
 
 }  // namespace
 
+std::vector<Piece> Pieces(std::string_view text) {
+    std::vector<Piece> pieces;
+    Walk(text, [&pieces](const Piece& piece) { pieces.push_back(piece); });
+    return pieces;
+}
+
 std::string PlainText(std::string_view text) {
     std::string plain;
-    Walk(
-        text, [&plain](std::string_view run) { plain += run; }, [] {});
+    Walk(text, [&plain](const Piece& piece) {
+        if (piece.kind == Piece::Kind::Plain) {
+            plain += piece.text;
+        }
+    });
     return plain;
 }
 
 int VisibleCharacterCount(std::string_view text) {
     int count = 0;
-    Walk(
-        text, [&count](std::string_view run) { count += Utf8::CodePointCount(run); }, [&count] { ++count; });
+    Walk(text, [&count](const Piece& piece) {
+        if (piece.kind == Piece::Kind::Plain) {
+            count += Utf8::CodePointCount(piece.text);
+        } else if (piece.kind == Piece::Kind::Sprite) {
+            ++count;
+        }
+    });
     return count;
 }
 

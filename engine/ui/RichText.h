@@ -4,8 +4,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::RichText {
+
+// One piece of a marked-up text, in reading order.
+struct Piece {
+    enum class Kind { Plain, ColorOpen, ColorClose, Sprite };
+    Kind kind = Kind::Plain;
+    std::string_view text;  // the plain run, the colour's value ("#ff5050") or the sprite's number
+};
+
+// The text cut into plain runs and markup tags; what is not well-formed markup stays in the runs.
+std::vector<Piece> Pieces(std::string_view text);
 
 // The text without its markup; an inline sprite leaves nothing behind.
 std::string PlainText(std::string_view text);

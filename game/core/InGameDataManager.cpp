@@ -26,7 +26,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFinalBossForm = 2;
+// 0 a fresh boss, 1 and 2 the second forms, 3 the emergency encounter a scenario brings back.
+constexpr int kLastBossResumeID = 3;
 constexpr int kGaugeElements = 2;
 constexpr int kPrologueCharm = 129;
 constexpr int kAreaPride = 6;
@@ -142,7 +143,7 @@ void InGameDataManager::CheckStoredIds() {
             CheckedStoredId(kSaveKey, "LastSelectedRoomType", LastSelectedRoomType, kRoomTypeSlots, kNone);
     }
     NextWeaponElement = CheckedStoredId(kSaveKey, "NextWeaponElement", NextWeaponElement, kGaugeElements, 0);
-    BossResumeID = CheckedStoredValue(kSaveKey, "BossResumeID", BossResumeID, 0, kFinalBossForm, 0);
+    BossResumeID = CheckedStoredValue(kSaveKey, "BossResumeID", BossResumeID, 0, kLastBossResumeID, 0);
     DropInvalidRooms(RoomStatusList);
     CheckPity("AddRarityPer", AddRarityPer);
     CheckPity("AddLegendaryPer", AddLegendaryPer);

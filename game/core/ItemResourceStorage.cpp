@@ -132,6 +132,12 @@ bool ItemResourceStorage::LoadCatalogue() {
     }
     GunSprite_Red_Image = ReadSprites(catalogue, "GunSprite_Red_Image");
     GunSprite_Blue_Image = ReadSprites(catalogue, "GunSprite_Blue_Image");
+    GunSprite_Red_00 = ReadSprites(catalogue, "GunSprite_Red_00");
+    GunSprite_Red_45 = ReadSprites(catalogue, "GunSprite_Red_45");
+    GunSprite_Red_90 = ReadSprites(catalogue, "GunSprite_Red_90");
+    GunSprite_Blue_00 = ReadSprites(catalogue, "GunSprite_Blue_00");
+    GunSprite_Blue_45 = ReadSprites(catalogue, "GunSprite_Blue_45");
+    GunSprite_Blue_90 = ReadSprites(catalogue, "GunSprite_Blue_90");
     SelkaCharm = ReadSprites(catalogue, "SelkaCharm");
     ZorizaTip = ReadSprites(catalogue, "ZorizaTip");
     AchieveIcon = ReadSprites(catalogue, "AchieveIcon");

@@ -21,6 +21,13 @@ public:
     // Sprites are named by their resource path.
     std::vector<std::string> GunSprite_Red_Image;
     std::vector<std::string> GunSprite_Blue_Image;
+    // The gun in the heroine's hands by gun id, at pose elevation 0, 45 and 90.
+    std::vector<std::string> GunSprite_Red_00;
+    std::vector<std::string> GunSprite_Red_45;
+    std::vector<std::string> GunSprite_Red_90;
+    std::vector<std::string> GunSprite_Blue_00;
+    std::vector<std::string> GunSprite_Blue_45;
+    std::vector<std::string> GunSprite_Blue_90;
     std::vector<std::string> SelkaCharm;
     std::vector<std::string> ZorizaTip;
     std::vector<std::string> AchieveIcon;

@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/ShaderTimeParamSetter.h"
 
@@ -21,24 +23,35 @@ namespace {
 constexpr float kBasicFlashSeconds = 1.0f;
 constexpr float kBasicFlashFactor = 3.0f;
 constexpr const char* kFadePatterns[] = {"Fade_0", "Fade_1"};
+// Above every other canvas: the fade and the flash cover the whole screen, interface included.
+constexpr int kScreenEffectSortingOrder = 1000;
+
+Image* AddScreenCover(const char* name, GameObject& layer) {
+    GameObject* cover = GameObject::Create(name, &layer);
+    RectTransform& rect = RectTransform::Of(*cover);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    return cover->AddComponent<Image>();
+}
 
 }  // namespace
 
 ScreenEffectManager& ScreenEffectManager::CreateLayer() {
     GameObject* layer = GameObject::Create("ScreenEffect");
-    layer->AddComponent<Canvas>();
+    layer->AddComponent<Canvas>()->sortingOrder = kScreenEffectSortingOrder;
     auto* effects = layer->AddComponent<ScreenEffectManager>();
     for (const char* name : kFadePatterns) {
-        GameObject* fade = GameObject::Create(name, layer);
-        fade->SetActive(false);
-        fade->AddComponent<Image>();
-        effects->Fade_Obj.emplace_back(fade);
+        Image* fade = AddScreenCover(name, *layer);
+        fade->color = {0.0f, 0.0f, 0.0f, 0.0f};
+        fade->gameObject().SetActive(false);
+        effects->Fade_Obj.emplace_back(&fade->gameObject());
     }
     GameObject* mark = GameObject::Create("LoadMark", layer);
     effects->LoadMarkRect = &RectTransform::Of(*mark);
     effects->LoadMarkImage = mark->AddComponent<Image>();
     effects->LoadMarkImage->color = {1.0f, 1.0f, 1.0f, 0.0f};
-    effects->FlashImage = GameObject::Create("Flash", layer)->AddComponent<Image>();
+    effects->FlashImage = AddScreenCover("Flash", *layer);
     effects->FlashImage->SetEnabled(false);
     return *effects;
 }
@@ -157,6 +170,16 @@ void ScreenEffectManager::SetSharedCover(double value) {
     cover = value;
     FadeParam = static_cast<float>(value);
     ShaderTimeParamSetter::SceneChangeEffectValue = FadeParam;
+    ShowCover();
+}
+
+// The patterns' dissolve reads the shared value; drawn plainly, the cover's opacity is that value.
+void ScreenEffectManager::ShowCover() const {
+    for (const Ref<GameObject>& fade : Fade_Obj) {
+        if (Image* image = fade ? fade->GetComponent<Image>() : nullptr) {
+            image->color.a = FadeParam;
+        }
+    }
 }
 
 }  // namespace game

@@ -69,6 +69,7 @@ private:
     void FlashUpdate(float deltaTime);
     void SetFadeObjectsActive(bool active);
     void SetSharedCover(double value);
+    void ShowCover() const;
 
     // The cover value and the flash's time left are summed in double, as the clocks are, so that they
     // reach their lines on the frame the rate gives (0.95 on the 57th frame at speed 1, a 1-second flash

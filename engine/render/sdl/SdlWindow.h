@@ -1,7 +1,7 @@
 // The desktop window: a portrait, letterboxed, resizable SDL2 window that shows the running world
 // through its main camera and then its canvases, and turns the mouse into the one pointer and Escape
 // into the back key. It reads the engine's render and UI components only, so the frame loop is the
-// same windowed and headless.
+// same windowed and headless. While it lives, screen captures come from it.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@ class SdlWindow {
 public:
     struct Options {
         bool hidden = false;  // for screenshots under a virtual display
-        int width = 540;      // window pixels; the logical screen stays 1080x1920
+        int width = 540;      // window pixels; the logical screen stays the application's screen size
         int height = 960;
         bool vsync = true;
     };
@@ -34,7 +34,8 @@ public:
     void PumpEvents(InputSystem& input);
     // Draws the world and the canvases of the frame just run and shows it.
     void DrawFrame();
-    // The frame last drawn, encoded.
+    // The world and canvases as they stand, drawn again at the full logical size and encoded. Only PNG
+    // is supported.
     IoResult<ImageBytes> Capture(ImageFormat format, int jpegQuality);
 
 private:

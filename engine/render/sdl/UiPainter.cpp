@@ -1,18 +1,130 @@
+// Draws in the engine's own draw order (UiRaycast), so what is seen on top is what the pointer hits.
+// Images are filled quads along their own edges, so turned widgets (the loading mark) turn on screen,
+// in the placeholder colour of their sprite as world sprites are; texts are drawn upright in their
+// rectangle's bounds.
 #include "engine/render/sdl/UiPainter.h"
 
-namespace engine {
+#include <SDL.h>
 
-struct UiPainter::State {};
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sdl/DrawPrimitives.h"
+#include "engine/render/sdl/PlaceholderColor.h"
+#include "engine/render/sdl/TextPainter.h"
+#include "engine/render/sdl/UiFill.h"
+#include "engine/render/sdl/UiLayout.h"
+#include "engine/render/sdl/UiTint.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRaycast.h"
+
+namespace engine {
+namespace {
+
+// Labels are rendered at their on-screen size; beyond this a glyph texture would only waste memory.
+constexpr int kMaxTextPixels = 512;
+
+std::array<SDL_FPoint, 4> ToPoints(const ScreenQuad& quad) {
+    std::array<SDL_FPoint, 4> points;
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i] = {quad.corners[i].x, quad.corners[i].y};
+    }
+    return points;
+}
+
+SDL_FRect Bounds(const ScreenQuad& quad) {
+    auto [minX, maxX] =
+        std::minmax({quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
+    auto [minY, maxY] =
+        std::minmax({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// Unturned: the software renderer fills such a quad as a rectangle, many times faster than as
+// triangles.
+bool IsUpright(const ScreenQuad& quad) {
+    return quad.lowerLeft().x == quad.upperLeft().x && quad.upperLeft().y == quad.upperRight().y &&
+           quad.upperRight().x == quad.lowerRight().x && quad.lowerRight().y == quad.lowerLeft().y;
+}
+
+// Screen pixels per unit of the text's own rectangle, through canvas scaling and the object's scale.
+float PixelsPerUnit(Text& text, const ScreenQuad& quad) {
+    float height = text.rectTransform().rect().height;
+    return height > 0.0f ? Distance(quad.lowerLeft(), quad.upperLeft()) / height : 0.0f;
+}
+
+}  // namespace
+
+struct UiPainter::State {
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextPainter> texts;
+
+    void DrawImage(const Image& image, const ScreenQuad& quad, Color color) const {
+        if (image.fillAmount() <= 0.0f) {
+            return;
+        }
+        ScreenQuad shown = FilledPart(quad, image.fillAmount());
+        Color tinted = TintedPlaceholder(image.sprite, color);
+        // An opaque fill needs no blending, which spares the software renderer most of its work.
+        bool isOpaque = ToSdlColor(tinted).a == SDL_ALPHA_OPAQUE;
+        SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (IsUpright(shown)) {
+            FillRect(renderer, Bounds(shown), tinted);
+        } else {
+            FillQuad(renderer, ToPoints(shown), tinted);
+        }
+    }
+
+    void DrawText(Text& text, const ScreenQuad& quad, Color color) {
+        float pixels = static_cast<float>(text.fontSize) * PixelsPerUnit(text, quad);
+        int pixelSize = std::min(static_cast<int>(std::lround(pixels)), kMaxTextPixels);
+        texts->Draw(
+            {.markup = text.text(), .pixelSize = pixelSize, .color = color, .alignment = text.alignment},
+            Bounds(quad));
+    }
+
+    void DrawGraphic(Graphic& graphic, Vector2 screenSize) {
+        Color color = DrawnColor(graphic);
+        if (color.a <= 0.0f) {
+            return;
+        }
+        std::optional<ScreenQuad> quad = ScreenQuadOf(graphic.rectTransform(), screenSize);
+        if (!quad) {
+            return;
+        }
+        if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+            DrawImage(*image, *quad, color);
+        } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
+            DrawText(*text, *quad, color);
+        }
+    }
+};
 
 UiPainter::UiPainter() : state(std::make_unique<State>()) {}
 
 UiPainter::~UiPainter() = default;
 
-std::unique_ptr<UiPainter> UiPainter::Create(SDL_Renderer*, std::string& error) {
-    error = "the UI painter is not built yet";
-    return nullptr;
+std::unique_ptr<UiPainter> UiPainter::Create(SDL_Renderer* renderer, std::string& error) {
+    std::unique_ptr<TextPainter> texts = TextPainter::Create(renderer, error);
+    if (!texts) {
+        return nullptr;
+    }
+    std::unique_ptr<UiPainter> painter(new UiPainter());
+    painter->state->renderer = renderer;
+    painter->state->texts = std::move(texts);
+    return painter;
 }
 
-void UiPainter::DrawCanvases(int, int) {}
+void UiPainter::DrawCanvases(int logicalWidth, int logicalHeight) {
+    Vector2 screenSize{static_cast<float>(logicalWidth), static_cast<float>(logicalHeight)};
+    for (Graphic* graphic : GraphicsInDrawOrder()) {
+        state->DrawGraphic(*graphic, screenSize);
+    }
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);  // as the other painters leave it
+    state->texts->EndFrame();
+}
 
 }  // namespace engine

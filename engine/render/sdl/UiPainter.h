@@ -11,13 +11,15 @@ namespace engine {
 
 class UiPainter {
 public:
-    // Null, with the reason in error, when no font could be loaded.
+    // Null, with the reason in error, when no font could be loaded. The painter keeps textures of the
+    // renderer, so it must go before the renderer does.
     static std::unique_ptr<UiPainter> Create(SDL_Renderer* renderer, std::string& error);
     ~UiPainter();
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
 
-    // Every active canvas of the running world, onto a logical screen of this size (y down).
+    // Every active canvas of the running world, onto a logical screen of this size (y down); world-space
+    // canvases through their camera.
     void DrawCanvases(int logicalWidth, int logicalHeight);
 
 private:

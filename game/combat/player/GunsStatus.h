@@ -40,11 +40,19 @@ public:
     float ElementDebuffPer_Bomb = 0.0f;
     float UseElementPoint = 0.0f;
     float ShotRecast = 0.0f;
-    int BulletElement = 0;  // 0 red, 1 blue
+    int BulletElement = 0;         // 0 red, 1 blue
+    float ChargeTime = 1.0f;       // seconds to a full charge (charge guns)
+    float ChargeTimeCount = 0.0f;  // charge gathered, 0 to ChargeTime
+    int ShotCount_MoveReset = 0;   // shots since the heroine last moved
+    float ShotRecastTime = 0.0f;   // seconds until the next trigger may be accepted
 
     SELKA_FIELDS(GunID, guntype, UpgradeLv, GunMods, ModsAddCount, shottype, Attack, BombAttack,
                  BurstShotCount, CriticalPer, CriticalDamage, ElementDebuffPer, ElementDebuffPer_Bomb,
                  UseElementPoint, ShotRecast, BulletElement)
+
+    // Where the heroine's shot request reaches the gun; the firing cycle that answers it lives with the
+    // gun behaviours.
+    virtual void Shot() {}
 };
 
 }  // namespace game

@@ -1,19 +1,26 @@
 // The heroine's charm flags, her life, shield and revive-shield maxima (computed from her base
-// values, the skill tree, the run record's level-ups and her charms), her guns and her lights.
+// values, the skill tree, the run record's level-ups and her charms), her guns, her lights and the
+// companion's visibility. The flags are rebuilt from the run record, which alone survives a save, so
+// they never drift from it; an id the charm table does not know is refused, never indexed.
 #include "game/combat/player/PlayerBase.h"
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
-#include "game/combat/player/TouchInputManager.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Vector3.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/SkillTreeStatus.h"
+#include "game/core/UnlockManager.h"
 
 namespace game {
 
@@ -34,28 +41,24 @@ int HeroineSkillLevel(size_t node) {
     return SkillTreeStatus::Required().SelkaSkillTree[node];
 }
 
-engine::GameObject* MakeHolder(const char* name, engine::GameObject& owner) {
-    return engine::GameObject::Create(name, &owner);
+constexpr int kEmptyGaugeCharm = 93;
+constexpr int kCompanionHidingCharm = 129;
+constexpr size_t kCompanionLeftStory = 10;
+constexpr size_t kCompanionBackStory = 11;
+constexpr float kEventLightSpeed = 10.0f;  // units per second
+
+// Each unknown charm id is logged once per run of the program's world, not once per frame.
+bool FirstReportOfUnknownCharm(int id) {
+    static engine::ProcessLocal<std::set<int>> reported(engine::ProcessState::Lifetime::Runtime);
+    return reported.Get().insert(id).second;
+}
+
+int StoryFrag(size_t id) {
+    const std::vector<int>& frags = UnlockManager::Required().StoryFragList;
+    return id < frags.size() ? frags[id] : 0;
 }
 
 }  // namespace
-
-void PlayerBase::Awake() {
-    if (!RegisterInstance(*this)) {
-        return;
-    }
-    if (!GunHolder[0]) {
-        GunHolder[0] = MakeHolder("GunHolder_Red", gameObject());
-    }
-    if (!GunHolder[1]) {
-        GunHolder[1] = MakeHolder("GunHolder_Blue", gameObject());
-    }
-}
-
-void PlayerBase::Update() {
-    MoveAfterTimeCount += engine::Time::deltaTime();
-    CharmListReload();
-}
 
 bool PlayerBase::HasCharm(int id) const {
     return id >= 0 && static_cast<size_t>(id) < CharmList.size() && CharmList[static_cast<size_t>(id)] == 1;
@@ -66,11 +69,14 @@ bool PlayerBase::HeldByHeroine(int id) {
 }
 
 void PlayerBase::CharmListReload() {
-    int charmCount = ItemResourceStorage::Required().CharmCount();
-    CharmList.assign(static_cast<size_t>(std::max(charmCount, static_cast<int>(CharmList.size()))), 0);
+    std::fill(CharmList.begin(), CharmList.end(), 0);
     for (int id : InGameDataManager::Required().ItemMods) {
         if (id >= 0 && static_cast<size_t>(id) < CharmList.size()) {
             CharmList[static_cast<size_t>(id)] = 1;
+        } else if (FirstReportOfUnknownCharm(id)) {
+            engine::Log::Warning("PlayerBase: charm " + std::to_string(id) +
+                                 " is not in the charm table of " + std::to_string(CharmList.size()) +
+                                 "; skipped");
         }
     }
     GetMaxLife();
@@ -154,6 +160,24 @@ void PlayerBase::CharmStatusReset() {
     }
 }
 
+void PlayerBase::CharmAddEffect(int SetCharmID) {
+    constexpr int kFullHealCharm = 87;
+    constexpr size_t kFullHealEntry = 109;
+    if (SetCharmID == kEmptyGaugeCharm) {
+        InGameDataManager::Required().ElementValue = 0.0f;
+    } else if (SetCharmID == kFullHealCharm) {
+        LifeHealing_LifePer(SelkaItemStatus::SelkaMods[kFullHealEntry], false, false);
+    }
+}
+
+void PlayerBase::ZorizaActiveCheck() {
+    if (!ZorizaObj) {
+        return;
+    }
+    bool companionAway = StoryFrag(kCompanionLeftStory) == 1 && StoryFrag(kCompanionBackStory) == 0;
+    ZorizaObj->SetActive(!companionAway && !HasCharm(kCompanionHidingCharm));
+}
+
 void PlayerBase::GunStatus_Reload() {
     for (size_t slot = 0; slot < GunsStatus.size(); ++slot) {
         engine::GameObject* holder = GunHolder[slot].get();
@@ -165,16 +189,13 @@ void PlayerBase::GunStatus_Reload() {
     }
 }
 
-void PlayerBase::AnimReset() {
-    if (TouchInputManager::Instance) {
-        TouchInputManager::Instance->isTouch = false;
-    }
-    isAimRadOpen = false;
-    isAttackMode = false;
-    isAiming = false;
-    if (PlayerAnim) {
-        PlayerAnim->Play("Idle");
-    }
+void PlayerBase::GunStatus_DelayReload() {
+    StartCoroutine(GunStatus_DelayReloadSequence());
+}
+
+engine::Routine PlayerBase::GunStatus_DelayReloadSequence() {
+    co_await engine::NextFrame();
+    GunStatus_Reload();
 }
 
 void PlayerBase::LightChange(int SetID) {
@@ -185,16 +206,36 @@ void PlayerBase::LightChange(int SetID) {
     }
 }
 
-void PlayerBase::Start() {}
+void PlayerBase::LightModeSet(LightMovingMode SetMode, engine::GameObject* SetTarget, float SetSize,
+                              float SetSizeSpeed) {
+    lightmovingmode = SetMode;
+    LightTargetObj = SetTarget;
+    EventLightTargetSize = SetSize;
+    EventLightSizeSpeed = SetSizeSpeed;
+}
 
-void PlayerBase::LightModeSet(LightMovingMode, engine::GameObject*, float, float) {}
-
-void PlayerBase::ZorizaActiveCheck() {}
-
-void PlayerBase::CharmAddEffect(int) {}
-
-void PlayerBase::GunStatus_DelayReload() {}
-
-void PlayerBase::AccessPointer() {}
+// The staged scenes of the final bosses lend the main light to an object of theirs; once that object
+// is gone the light comes home.
+void PlayerBase::MainLightMoving_Update() {
+    engine::Light2D* light = Light.empty() ? nullptr : Light.front().get();
+    if (!light) {
+        return;
+    }
+    engine::Transform& place = light->transform();
+    if (lightmovingmode == LightMovingMode::Player) {
+        place.SetPosition(transform().position());
+        return;
+    }
+    if (!LightTargetObj) {
+        lightmovingmode = LightMovingMode::Player;
+        return;
+    }
+    const float deltaTime = engine::Time::deltaTime();
+    engine::Vector3 target = LightTargetObj->transform().position();
+    target.z = 0.0f;
+    place.SetPosition(engine::MoveTowards(place.position(), target, kEventLightSpeed * deltaTime));
+    light->radius =
+        engine::Mathf::MoveTowards(light->radius, EventLightTargetSize, EventLightSizeSpeed * deltaTime);
+}
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -204,28 +205,40 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    // After every move of the frame, so that she meets the room object where she ends up.
-    void LateUpdate() override;
 
 private:
     void AccessPointer();
     AccessObject* AccessObjectUnderHer() const;
     void GrantCharmAchievements() const;
     void RefreshShieldDisplay() const;
+    void MainLightMoving_Update();
+    void DevelopKeys_Update();
+    void Timers_Update();
+    void InvinsibleEffect_Update();
+    void AnimatorParameters_Update();
+    engine::Routine GunStatus_DelayReloadSequence();
 
     // Aiming and pose.
     void AimLineEnabled(bool isEnable);
     void TargetAim();
+    static int AnimRadCalc(float SetRad);
     void AimingFlip();
     void SpriteFlip();
+    void ShotPosSet();
+    void GunsSpriteSet();
+    void GunPos_Update();
     void Gun_ShotPosSet();
+    std::string GetAnimClipName() const;
+    void LockOnMaker_Update();
+    void AimIndicator_Update();
+    void WallSearch_Drag();
 
     // Dash and scripted moves.
     void TeleportMoving_FixedUpdate();
     void MovingStop();
     void NearTargetFlip();
     void PlayTeleportSound(float pitch) const;
-    void StartScriptedMove();
+    void StartMove();
     void SetCharacterCollider(bool enabled) const;
     void HideGunLayer() const;
     void SearchWall();
@@ -239,7 +252,20 @@ private:
     void Attack_RedShot();
     void Attack_GreenShot();
     void AttackElementChange(int SetElement);
+    void AttackElementChange_Common();
     void ChargeMode_Update();
+
+    // Damage, healing and death.
+    void ShieldDown_Common();
+    void DamageEffect();
+    static int GetDamagePoint(float SetDamage);
+    // The two one-time revivals at life 0, in order, else GameOver.
+    void ReviveOrGameOver();
+    void GameOver();
+    engine::Routine GameOverCotourine();
+    engine::Routine DeathDrift();
+    bool isContinueEnabled() const;
+    void ResultStart();
 };
 
 }  // namespace game

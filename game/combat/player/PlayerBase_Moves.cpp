@@ -1,20 +1,17 @@
 // The heroine's scripted moves: the instant warp of room set-ups, the gate's event teleport and the
-// teleport to the room's marker. A move runs in the physics step; an event move only follows its
-// waypoints (no snap, no landing, no time-out), while a targeted move lands on arrival or after its
-// time-out where she stands.
-#include <cmath>
+// teleports to a point or to the room's marker, with what every move shares at its start. An event
+// move only follows its waypoints (no snap, no landing, no time-out); a targeted move lands like a
+// dash, on arrival or after its time-out where she stands.
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
-#include "engine/physics/Physics2D.h"
+#include "game/combat/player/BulletCalc.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/MainManager.h"
 #include "game/core/MapMaker.h"
-#include "game/flow/EffectManager.h"
 #include "game/flow/SceneChanger.h"
 #include "game/flow/SoundPool.h"
 #include "game/ui/hub/MainUI_Root.h"
@@ -24,49 +21,7 @@ namespace game {
 namespace {
 
 constexpr int kPrologueEnd = 10;  // steps 0 to 9 are the prologue
-constexpr float kSnapDistance = 0.21f;
-constexpr float kArrivalSqrDistance = 1e-10f;
-constexpr float kLandingEffectOffset = 0.12f;
-constexpr int kLandingBurstCount = 50;
-constexpr int kLandingBurstType = 1;
 constexpr float kTeleportVolume = -0.5f;
-constexpr float kLandingPitch = 1.2f;
-constexpr float kWallSide = 0.8f;
-
-// Angles are degrees from up, counter-clockwise, in [0, 360).
-float AngleToward(engine::Vector2 from, engine::Vector2 to) {
-    float angle = engine::Mathf::AngleFromDirection(to - from);
-    return angle < 0.0f ? angle + 360.0f : angle;
-}
-
-// The rotation that stands her on a wall of this normal; a zero normal (nothing hit) keeps `current`.
-float LandingAngle(engine::Vector2 normal, float current) {
-    if (normal.x < -kWallSide) {
-        return 90.0f;
-    }
-    if (normal.x > kWallSide) {
-        return 270.0f;
-    }
-    if (normal.y > kWallSide) {
-        return 0.0f;
-    }
-    if (normal.y < -kWallSide) {
-        return 180.0f;
-    }
-    if (normal.x < 0.0f && normal.y < 0.0f) {
-        return 135.0f;
-    }
-    if (normal.x < 0.0f && normal.y > 0.0f) {
-        return 45.0f;
-    }
-    if (normal.x > 0.0f && normal.y > 0.0f) {
-        return 315.0f;
-    }
-    if (normal.x > 0.0f && normal.y < 0.0f) {
-        return 225.0f;
-    }
-    return current;
-}
 
 }  // namespace
 
@@ -93,59 +48,55 @@ void PlayerBase::PlayTeleportSound(float pitch) const {
     }
 }
 
-void PlayerBase::SearchWall() {
-    engine::Vector2 origin = ShotPosObj ? engine::Vector2(ShotPosObj->transform().position()) : position2D();
-    engine::Vector2 direction = AimRadObj ? AimRadObj->transform().up() : transform().up();
-    engine::Vector2 end = origin + direction * kWallSearchLength;
-    engine::RaycastHit2D hit = engine::Physics2D::Linecast(origin, end, GroundedLayer);
-    TeleportTargetPos = hit ? hit.point : end;
-    TeleportWallRad = hit ? hit.normal : engine::Vector2::Zero();
-    TeleportTargetRad = LandingAngle(TeleportWallRad, TeleportTargetRad);
+// The companion leaves from where she starts; the physics step takes her on from here.
+void PlayerBase::StartMove() {
+    if (ZorizaBase::Instance) {
+        ZorizaBase::Instance->TeleportStart(position2D());
+    }
+    HideGunLayer();
+    isAiming = false;
+    isMoving = true;
+    isAttackMode = false;
+    PlayTeleportSound(1.0f);
+    if (PlayerAnim) {
+        PlayerAnim->Play("Teleport");
+        PlayerAnim->SetBool("isMoving", true);
+    }
+    BeforeTeleportPos = transform().position();
 }
 
+// Leaves the drag's wall memory alone: only a drag's own search may change what a release falls
+// back on.
 void PlayerBase::FastWarp(engine::Vector2 SetTargetPos, engine::Vector2 SetTargetVec) {
     isMoving = false;
     TeleportTargetPos = SetTargetPos;
     transform().SetPosition(SetTargetPos);
     if (AimRadObj) {
-        AimRadObj->transform().SetRotation(AngleToward(SetTargetPos, SetTargetVec));
+        AimRadObj->transform().SetRotation(BulletCalc::GetAim(SetTargetPos, SetTargetVec));
     }
     SearchWall();
-    transform().SetRotation(TeleportTargetRad);
+    MovingComplete(true);
     if (PlayerMakerEffect) {
         PlayerMakerEffect->SetActive(true);
     }
 }
 
-void PlayerBase::StartScriptedMove() {
-    SetCharacterCollider(false);
-    if (ZorizaBase::Instance) {
-        ZorizaBase::Instance->TeleportStart(position2D());
-    }
-    HideGunLayer();
-    isAttackMode = false;
-    isAiming = false;
-    isMoving = true;
-    PlayTeleportSound(1.0f);
-    if (PlayerAnim) {
-        PlayerAnim->SetBool("isMoving", true);
-        PlayerAnim->Play("Teleport");
-    }
-    BeforeTeleportPos = transform().position();
-}
-
 void PlayerBase::EventTeleport(std::vector<float> SetTeleportSpeed, std::vector<engine::Vector2> SetTargetPos,
                                std::vector<float> SetWaitTime, engine::Animator* SetAnim) {
     if (SetTeleportSpeed.size() != SetTargetPos.size() || SetWaitTime.size() != SetTargetPos.size()) {
-        engine::Log::Warning("PlayerBase: EventTeleport needs one speed and one wait per point");
+        engine::Log::Warning("PlayerBase: EventTeleport needs one speed and one wait per point (" +
+                             std::to_string(SetTeleportSpeed.size()) + " speeds, " +
+                             std::to_string(SetTargetPos.size()) + " points, " +
+                             std::to_string(SetWaitTime.size()) + " waits)");
         return;
     }
     isEvent = true;
+    SetCharacterCollider(false);
     if (!Ren.empty() && Ren.front()) {
         Ren.front()->flipX = false;
     }
     MainManager::Required().isPlayerControllEnabled = false;
-    StartScriptedMove();
+    StartMove();
     StartCoroutine(EventTeleportSequence(std::move(SetTeleportSpeed), std::move(SetTargetPos),
                                          std::move(SetWaitTime), SetAnim));
 }
@@ -181,20 +132,21 @@ void PlayerBase::MakerTeleport() {
             return;
         }
     }
-    engine::Log::Warning("PlayerBase: MakerTeleport found no teleport point");
+    engine::Log::Warning("PlayerBase: MakerTeleport found no teleport point in the room");
 }
 
 void PlayerBase::TargetTeleport(engine::Vector2 SetTargetPos) {
+    SetCharacterCollider(false);
     TeleportTargetRad = 0.0f;
     TeleportTargetPos = SetTargetPos;
-    MoveAfterTimeCount = 0.0f;
-    StartScriptedMove();
+    StartMove();
     if (ZorizaBase* companion = ZorizaBase::Instance.get()) {
         companion->transform().SetRotation(0.0f);
         if (companion->Ren) {
             companion->Ren->flipY = false;
         }
     }
+    MoveAfterTimeCount = 0.0f;
     StartCoroutine(TargetTeleportSequence());
 }
 
@@ -203,53 +155,14 @@ engine::Routine PlayerBase::TargetTeleportSequence() {
         co_await engine::NextFrame();
     }
     SetCharacterCollider(true);
+    NearTargetFlip();
 }
 
-void PlayerBase::FixedUpdate() {
-    if (!isMoving) {
-        return;
-    }
-    engine::Vector3 here = transform().position();
-    if (!isEvent && engine::Distance(here, TeleportTargetPos) <= kSnapDistance) {
-        here = TeleportTargetPos;
-    }
-    transform().SetPosition(
-        engine::MoveTowards(here, TeleportTargetPos, engine::Time::deltaTime() * MovingSpeed));
-    if (isEvent) {
-        return;
-    }
-    engine::Vector2 remaining = engine::Vector2(TeleportTargetPos) - position2D();
-    if (remaining.SqrMagnitude() < kArrivalSqrDistance || MoveAfterTimeCount >= kTargetMoveTimeOut) {
-        MovingComplete(true);
+// Faces the side of the room the target is in, by its x coordinate, not by its side of her.
+void PlayerBase::NearTargetFlip() {
+    if (AimTarget && !Ren.empty() && Ren.front()) {
+        Ren.front()->flipX = !(AimTarget->transform().position().x > 0.0f);
     }
 }
-
-void PlayerBase::MovingComplete(bool isEffect) {
-    isMoving = false;
-    TeleportTargetPos = engine::Vector3::Zero();
-    if (PlayerAnim) {
-        PlayerAnim->SetBool("isMoving", false);
-    }
-    transform().SetRotation(TeleportTargetRad);
-    if (isEffect) {
-        if (EffectManager::Instance) {
-            EffectManager::Instance->TeleportEffect_Emit(
-                position2D() + transform().up() * kLandingEffectOffset, kLandingBurstCount,
-                kLandingBurstType);
-        }
-        PlayTeleportSound(kLandingPitch);
-    }
-    if (ZorizaBase::Instance) {
-        ZorizaBase::Instance->TeleportComplete(isEffect);
-    }
-}
-
-void PlayerBase::InputUp() {}
-
-void PlayerBase::TeleportMoving_FixedUpdate() {}
-
-void PlayerBase::MovingStop() {}
-
-void PlayerBase::NearTargetFlip() {}
 
 }  // namespace game

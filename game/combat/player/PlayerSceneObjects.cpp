@@ -1,8 +1,10 @@
 // The heroine and the companion of the run scene, built in code and wired the way their scene
 // content would hold them: placeholder sprites, the heroine's animator with the states and parameters
 // her code and the sequences name, her lights (the main one on), the hidden start marker, her aim pivot
-// and muzzle, the companion's landing points and her body collider. Her gun holders come from her own
-// start and stay empty until the run record equips them.
+// and muzzle, the aim indicator, target icons, lock-on mark and effects that start hidden or shrunk to
+// nothing, the companion's landing points, her body collider and her move hit box. She is wired before
+// she wakes, as scene content is. Her gun holders come from her own start and stay empty until the run
+// record equips them.
 #include "game/combat/player/PlayerSceneObjects.h"
 
 #include <memory>
@@ -25,6 +27,9 @@ namespace {
 constexpr const char* kSpriteLayers[] = {"Sprite_Body", "Sprite_Back", "Sprite_Front", "Sprite_Gun"};
 constexpr engine::Vector2 kBodySize{0.1f, 0.14f};
 constexpr engine::Vector3 kShotPos{0.0f, 0.06f, 0.0f};
+constexpr engine::Vector3 kGunRest{0.0f, 0.0f, -0.2f};
+constexpr engine::Vector2 kMoveHitBoxSize{0.06f, 0.06f};
+constexpr int kTargetIconCount = 2;
 constexpr engine::Vector3 kCompanionLanding[] = {{0.12f, 0.12f, 0.0f}, {-0.12f, 0.12f, 0.0f}};
 constexpr float kLightRadius[] = {1.0f, 0.6f};
 
@@ -58,6 +63,45 @@ void AddSprites(PlayerBase& heroine) {
         sprite->sortingOrder = order++;
         heroine.Ren.emplace_back(sprite);
     }
+    heroine.Ren.back()->transform().SetLocalPosition(kGunRest);
+}
+
+engine::GameObject* AddHidden(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* child = AddChild(parent, name, {});
+    child->SetActive(false);
+    return child;
+}
+
+engine::GameObject* AddShrunk(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject* child = AddChild(parent, name, {});
+    child->transform().SetLocalScale(engine::Vector3::Zero());
+    return child;
+}
+
+void AddMarks(PlayerBase& heroine) {
+    engine::GameObject& body = heroine.gameObject();
+    engine::GameObject* indicator = AddShrunk(*heroine.AimRadObj, "RadSprite");
+    indicator->AddComponent<engine::SpriteRenderer>()->color = engine::Color::White().WithAlpha(0.0f);
+    heroine.RadSpriteObj = indicator;
+    for (int index = 0; index < kTargetIconCount; ++index) {
+        engine::GameObject* icon = AddHidden(body, "MoveTargetIcon_" + std::to_string(index));
+        icon->AddComponent<engine::SpriteRenderer>();
+        heroine.MoveTargetIconObj.emplace_back(icon);
+    }
+    heroine.LockOnMakerObj = AddHidden(body, "LockOnMaker");
+    heroine.LockOnMakerObj->AddComponent<engine::SpriteRenderer>();
+    heroine.InvinsibleEffect = AddShrunk(body, "InvinsibleEffect");
+    heroine.ChargeRing = AddHidden(body, "ChargeRing");
+    heroine.ChargeRing->transform().SetLocalScale(engine::Vector3::Zero());
+    heroine.ChargeBar = AddChild(*heroine.ChargeRing, "ChargeBar", {});
+}
+
+void AddMoveHitBox(PlayerBase& heroine) {
+    engine::GameObject* box = AddChild(heroine.gameObject(), "MoveHitBox", {});
+    box->SetTag("PlayerHitBox");
+    auto* collider = box->AddComponent<engine::BoxCollider2D>();
+    collider->SetSize(kMoveHitBoxSize);
+    heroine.BoxCol = collider;
 }
 
 void AddLights(PlayerBase& heroine) {
@@ -84,6 +128,7 @@ void AddPoints(PlayerBase& heroine) {
 
 PlayerBase& CreateHeroine() {
     engine::GameObject* body = engine::GameObject::Create("Player");
+    body->SetActive(false);
     body->SetTag("Player");
     auto* heroine = body->AddComponent<PlayerBase>();
     auto* collider = body->AddComponent<engine::BoxCollider2D>();
@@ -96,6 +141,9 @@ PlayerBase& CreateHeroine() {
     AddSprites(*heroine);
     AddLights(*heroine);
     AddPoints(*heroine);
+    AddMarks(*heroine);
+    AddMoveHitBox(*heroine);
+    body->SetActive(true);
     return *heroine;
 }
 

@@ -75,6 +75,8 @@ void AddLifeDisplay(BattleUI& hud, engine::GameObject& root) {
 engine::GameObject* AddButton(engine::GameObject& root, const std::string& name) {
     engine::GameObject* button = AddSlot(root, name);
     button->AddComponent<engine::Button>();
+    // The HUD sits over the room while she plays: a press on its buttons must not start a drag.
+    button->SetTag("Button");
     return button;
 }
 

@@ -89,5 +89,46 @@ TEST(CommandLine, SaveCommandsNameTheirDataFolderAndTheFileToImport) {
     }
 }
 
+TEST(CommandLine, PlayTakesTheRunsFoldersAndScriptAndAScreenshotOfAGivenFrame) {
+    const std::string script = SELKA_SOURCE_DIR "/examples/tap-drag-and-back.jsonl";
+    Parsed parsed = ParseCommand({"play", "--screenshot", "/tmp/shot.png", "--frames", "90", "--input",
+                                  script.c_str(), "--data-dir", "/tmp/d"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.errors;
+    EXPECT_EQ(parsed.invocation.command, Command::Play);
+    EXPECT_EQ(parsed.invocation.play.screenshot, "/tmp/shot.png");
+    EXPECT_EQ(parsed.invocation.play.frames, 90);
+    EXPECT_EQ(parsed.invocation.play.inputScript, script);
+    EXPECT_EQ(parsed.invocation.play.dataDir, "/tmp/d");
+    EXPECT_EQ(parsed.invocation.play.contentDir, SELKA_DEFAULT_CONTENT_DIR);
+
+    parsed = ParseCommand({"play"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.errors;
+    EXPECT_FALSE(parsed.invocation.play.frames) << "without --frames it plays until the window closes";
+    EXPECT_FALSE(parsed.invocation.play.screenshot);
+
+    parsed = ParseCommand({"play", "--screenshot", "/tmp/shot.png"});
+    EXPECT_EQ(parsed.exitCode, kBadArguments);
+    EXPECT_NE(parsed.errors.find("--frames"), std::string::npos) << parsed.errors;
+    for (const char* frames : {"0", "2147483648"}) {
+        parsed = ParseCommand({"play", "--frames", frames});
+        EXPECT_EQ(parsed.exitCode, kBadArguments) << frames;
+        EXPECT_NE(parsed.errors.find("--frames: must be a whole number from 1 to 2147483647"),
+                  std::string::npos)
+            << frames << " gave: " << parsed.errors;
+    }
+    EXPECT_EQ(ParseCommand({"play", "--trace", "-"}).exitCode, kBadArguments);
+}
+
+TEST(CommandLine, TheSummaryIsAskedForAndNeverSharesStandardOutputWithTheTrace) {
+    EXPECT_FALSE(Parse({}).invocation.run.printSummary);
+    Parsed parsed = Parse({"--summary", "--trace", "/tmp/trace.jsonl"});
+    ASSERT_FALSE(parsed.exitCode) << parsed.errors;
+    EXPECT_TRUE(parsed.invocation.run.printSummary);
+
+    parsed = Parse({"--summary", "--trace", "-"});
+    EXPECT_EQ(parsed.exitCode, kBadArguments);
+    EXPECT_EQ(parsed.errors, "selka: --summary and --trace - cannot both write to standard output\n");
+}
+
 }  // namespace
 }  // namespace selka

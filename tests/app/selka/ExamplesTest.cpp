@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/app/selka/ShellCommand.h"
+
 namespace selka {
 namespace {
 
@@ -37,6 +39,7 @@ const std::map<std::string, ExampleGoal>& Goals() {
         {"tap-drag-and-back", {700, {"Boot", "MainScene"}, {}}},
         {"new-run-abandoned-from-pause",
          {1000, {"Boot", "TitleScene", "MainScene", "TitleScene"}, {"PauseWindow_Root", "ResultWindow"}}},
+        {"first-item-room-dash-and-access", {800, {"Boot", "TitleScene", "MainScene"}, {"ItemGetWindow"}}},
     };
     return goals;
 }
@@ -63,16 +66,6 @@ std::filesystem::path SaveBeside(const std::filesystem::path& script) {
 std::string FileBytes(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-}
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// The exit code of a shell command, or -1 when it did not end normally.
-int ExitCode(const std::string& command) {
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class ExamplesTest : public ::testing::Test {

@@ -68,6 +68,23 @@ TEST_F(HeadlessRunTest, ArgumentsThatCannotWorkAreRefusedBeforeAnythingRuns) {
     EXPECT_FALSE(std::filesystem::exists(*options.tracePath));
 }
 
+TEST_F(HeadlessRunTest, TheSummaryFollowsARunThatRanAndNotOneRefused) {
+    options.frames = 2;
+    options.printSummary = true;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHeadless(options), kDone);
+    const std::string summary = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(summary.rfind("Frames run: 2 (0.0 s of game time)\nScenes reached: Boot\nSaves written: ", 0),
+              0u)
+        << summary;
+    EXPECT_NE(TraceLines().back().find("\"type\":\"end\""), std::string::npos) << "the trace still ends last";
+
+    options.untilScene = "NoSuchScene";
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunCapturingErrors(), kBadArguments);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
 TEST_F(HeadlessRunTest, AnInputScriptThatCannotBeReadIsRefusedNamingTheLine) {
     options.inputScript = "/dev/zero";
     EXPECT_EQ(RunCapturingErrors(), kBadArguments);

@@ -69,5 +69,30 @@ TEST_F(TraceStateTest, AStateLineHoldsTheSceneClockControlFadeAndBalances) {
     EXPECT_EQ(state.size(), 7u) << state.dump();
 }
 
+// A fresh save goes from the boot into the prologue's run scene, where the heroine stands: only its
+// lines describe her, and the prologue keeps her one revive shield.
+TEST_F(TraceStateTest, OnlyStateLinesOfTheRunSceneDescribeTheHeroine) {
+    options.frames = 1000;
+    options.untilScene = "MainScene";
+    options.traceStateEvery = 1;
+    ASSERT_EQ(RunHeadless(options), kDone);
+    const std::vector<json> states = StateLines();
+    ASSERT_FALSE(states.empty());
+    for (const json& state : states) {
+        EXPECT_EQ(state.contains("heroine"), state.at("scene") == "MainScene") << state.dump();
+    }
+    const json& last = states.back();
+    ASSERT_TRUE(last.contains("heroine")) << last.dump();
+    const json& heroine = last.at("heroine");
+    EXPECT_TRUE(heroine.at("x").is_number());
+    EXPECT_TRUE(heroine.at("y").is_number());
+    EXPECT_TRUE(heroine.at("facing") == "left" || heroine.at("facing") == "right") << heroine.dump();
+    EXPECT_TRUE(heroine.at("life").is_number_integer());
+    EXPECT_TRUE(heroine.at("shield").is_number_integer());
+    EXPECT_EQ(heroine.at("reviveShield"), 1);
+    EXPECT_EQ(heroine.at("dashing"), false);
+    EXPECT_EQ(heroine.size(), 7u) << heroine.dump();
+}
+
 }  // namespace
 }  // namespace selka

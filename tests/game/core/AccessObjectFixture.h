@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/PlayerSceneObjects.h"
+#include "game/combat/player/TouchInputObjects.h"
 #include "game/core/AccessObject.h"
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/InGameDataManager.h"
@@ -41,6 +42,7 @@ protected:
     AccessObjectFixture() {
         RemoveBootLoader();
         CreateHeroineAndCompanion();
+        CreateTouchInput();
         MapManager::CreateInScene();
         effects = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
         AccessObject::isGateLock = false;

@@ -7,7 +7,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameSetting.h"
@@ -227,15 +229,20 @@ TEST_F(AccessObjectTest, ATapOverTheInterfaceOrWithoutControlLeavesTheObjectAlon
     engine::GameObject* screen = engine::GameObject::Create("Screen");
     screen->AddComponent<engine::Canvas>();
     engine::GameObject* button = engine::GameObject::Create("Button", screen);
+    button->SetTag("Button");
     button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
     engine::RectTransform& rect = engine::RectTransform::Of(*button);
     rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect.SetAnchoredPosition({100.0f, 100.0f});
     AccessObject& shop = Place(kShop, {-1.5f, -2.0f});
     StandOn(shop);
 
+    // The touch input leaves the finger to a selected button, as a press on it selects it.
+    engine::EventSystem::current()->SetSelectedGameObject(button);
     Tap({100.0f, 100.0f});
-    EXPECT_TRUE(shop.isAccessEnabled) << "over the interface";
+    EXPECT_TRUE(shop.isAccessEnabled) << "over a button";
+    engine::EventSystem::current()->SetSelectedGameObject(nullptr);
     MainManager::Required().isPlayerControllEnabled = false;
     Tap();
     EXPECT_TRUE(shop.isAccessEnabled) << "without player control";

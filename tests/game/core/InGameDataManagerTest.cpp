@@ -183,6 +183,15 @@ TEST_F(InGameDataManagerTest, StoredRunWithIdsOutsideTheTablesLoadsSafely) {
     EXPECT_EQ(ItemManager::Instance->GetItemID(ItemManager::kCharm, 0, {}, 0) >= 0, true);
 }
 
+TEST_F(InGameDataManagerTest, TheEmergencyEncounterIsTheLastBossFormASaveMayHold) {
+    for (const auto& [stored, loaded] : {std::pair{3, 3}, std::pair{4, 0}}) {
+        Store("InGameData", {{"BossResumeID", stored}});
+        engine::LogCapture log;
+        Restart();
+        EXPECT_EQ(record().BossResumeID, loaded) << "stored " << stored;
+    }
+}
+
 TEST_F(InGameDataManagerTest, CountersRebaseOnAreaRoomKindAndRoomsOfThatKind) {
     record().AreaCount = 2;
     record().LastSelectedRoomType = 4;

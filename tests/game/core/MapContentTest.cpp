@@ -135,7 +135,8 @@ TEST_F(MapContentTest, MarkersStandAtTheirContentPoints) {
     EXPECT_EQ(points[MakerType::EnemySpawn_S],
               (Points{{-3, 1.5f}, {-2, 1.5f}, {-1, 1.5f}, {0, 1.5f}, {1, 1.5f}, {2, 1.5f}, {3, 1.5f}}));
     EXPECT_EQ(points[MakerType::EnemySpawn_L], (Points{{0, 0.5f}}));
-    EXPECT_EQ(points[MakerType::ObjectSpawn], (Points{{-1.5f, -2}, {1.5f, -2}}));
+    // Room objects sit low enough that their access box takes in the floor she lands on.
+    EXPECT_EQ(points[MakerType::ObjectSpawn], (Points{{-1.5f, -2.4f}, {1.5f, -2.4f}}));
 }
 
 }  // namespace

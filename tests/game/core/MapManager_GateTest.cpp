@@ -67,7 +67,7 @@ protected:
     void ExpectFullyRestored() {
         EXPECT_EQ(record().Life, 100);
         EXPECT_EQ(record().ShieldCount, kMaxShields);
-        EXPECT_EQ(heroine().ReviveShieldCount, kMaxReviveShields);
+        EXPECT_EQ(heroine().ReviveShieldCount, 1) << "one more revive shield than the hurt heroine's none";
     }
     static GameObject* OnlyChild(const engine::Ref<GameObject>& parent) {
         return parent->transform().childCount() == 1 ? &parent->transform().GetChild(0)->gameObject()
@@ -210,8 +210,9 @@ TEST_F(MapManager_GateTest, RireSwapLeavesOneRoomAndOneBossAtTheNewRoomsMarkerAn
 
     EXPECT_FLOAT_EQ(heroine().transform().position().x, -0.76f);
     EXPECT_FLOAT_EQ(heroine().transform().position().y, -0.84f);
-    // Aimed straight down from inside the new room, she lands on its floor, whose top is at -2.5.
-    EXPECT_FLOAT_EQ(heroine().TeleportTargetPos.y, -2.5f);
+    // Aimed straight down from inside the new room, she finds its floor and lands upright in place.
+    EXPECT_FLOAT_EQ(heroine().TeleportWallRad.y, 1.0f);
+    EXPECT_FLOAT_EQ(heroine().transform().rotation(), 0.0f);
     ExpectFullyRestored();
     EXPECT_EQ(record().BossResumeID, 2);
     EXPECT_EQ(Stored(std::string(InGameDataManager::kSaveKey)).value("BossResumeID", -1), 2);

@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/flow/ScreenEffectManager.h"
 #include "game/ui/hub/ShaderTimeParamSetter.h"
 #include "tests/game/flow/ScreenObjects.h"
@@ -47,6 +50,21 @@ TEST_F(ScreenEffectManagerTest, ACoverReachesEachThresholdOnTheFrameItsRateGives
         EXPECT_GE(effects->FadeParam, c.threshold);
         EXPECT_EQ(ShaderTimeParamSetter::SceneChangeEffectValue, effects->FadeParam);
     }
+}
+
+TEST_F(ScreenEffectManagerTest, TheCoverSpansTheScreenAboveTheInterfaceAndIsAsOpaqueAsTheFade) {
+    const engine::RectTransform& rect = engine::RectTransform::Of(*effects->Fade_Obj[0]);
+    EXPECT_EQ(rect.anchorMin(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(rect.anchorMax(), (engine::Vector2{1.0f, 1.0f}));
+    EXPECT_EQ(rect.sizeDelta(), (engine::Vector2{0.0f, 0.0f}));
+    EXPECT_GT(effects->GetComponent<engine::Canvas>()->sortingOrder, 0);
+
+    effects->FadeOn(1.0f, 0);
+    runtime.RunFrames(30);
+    const engine::Image* cover = effects->Fade_Obj[0]->GetComponent<engine::Image>();
+    EXPECT_EQ(cover->color.a, effects->FadeParam);
+    runtime.RunFrames(30);
+    EXPECT_EQ(cover->color.a, 1.0f);
 }
 
 TEST_F(ScreenEffectManagerTest, FadeOnReadsZeroForTheRestOfItsFrameThenGoesOnFromTheSharedValue) {

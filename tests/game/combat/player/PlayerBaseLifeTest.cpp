@@ -117,7 +117,7 @@ TEST_F(PlayerBaseLifeTest, TrueDamageRoundsDownAndNeverTakesTheLastPoint) {
     }
 }
 
-TEST_F(PlayerBaseLifeTest, FullRecoveryFillsLifeShieldsAndReviveShields) {
+TEST_F(PlayerBaseLifeTest, FullRecoveryFillsLifeAndShieldsAndAddsOneReviveShield) {
     SetPrologueStep(10);
     heroine().MaxReviveShieldCount = 2;
     record().AddLv_MaxLife = 2;
@@ -130,7 +130,27 @@ TEST_F(PlayerBaseLifeTest, FullRecoveryFillsLifeShieldsAndReviveShields) {
 
     EXPECT_EQ(record().Life, 120);
     EXPECT_EQ(record().ShieldCount, 4);
-    EXPECT_EQ(heroine().ReviveShieldCount, 2);
+    EXPECT_EQ(heroine().ReviveShieldCount, 1);
+}
+
+TEST_F(PlayerBaseLifeTest, LevelUpsMoveTheMaximaAndClampWhatTheyHold) {
+    record().Life = 95;
+    heroine().GetAddMaxLife();
+    EXPECT_EQ(heroine().GetMaxLife(), 110);
+    EXPECT_EQ(record().Life, 105) << "a life level heals 10 points";
+
+    heroine().MaxLifeDown(2);
+    EXPECT_EQ(heroine().PlayerMaxLife, 90);
+    EXPECT_EQ(record().Life, 90) << "the lower maximum clamps the life";
+    EXPECT_FLOAT_EQ(heroine().GetLifePer(), 1.0f);
+    record().Life = 45;
+    EXPECT_FLOAT_EQ(heroine().GetLifePer(), 0.5f);
+
+    heroine().AddMaxShield(3);
+    record().ShieldCount = 3;
+    heroine().AddMaxShield(-2);
+    EXPECT_EQ(record().AddLv_MaxShieldCount, 1);
+    EXPECT_EQ(record().ShieldCount, 1);
 }
 
 }  // namespace

@@ -51,54 +51,50 @@ protected:
     }
 };
 
-TEST_F(PlayerBaseMovesTest, FastWarpTakesTheWallHitOrTheFarEndOfTheFiftyUnitCast) {
+TEST_F(PlayerBaseMovesTest, FastWarpLandsHerInPlaceTurnedToTheWallTowardTheAimPoint) {
     AddWall({0.0f, -1.0f}, {10.0f, 0.2f});  // floor, top at y -0.9
     AddWall({0.0f, 1.0f}, {10.0f, 0.2f});   // ceiling, bottom at y 0.9
     AddWall({-1.1f, 0.0f}, {0.2f, 1.0f});   // left wall, right face at x -1
     struct Case {
         const char* what;
         engine::Vector2 aimPoint;
-        engine::Vector2 target;
+        engine::Vector2 normal;
         float landingAngle;
     };
-    // The cast starts at the muzzle, 0.06 above her while she stands upright at the origin.
     const std::vector<Case> cases = {
-        {"the floor below", {0.0f, -0.1f}, {0.0f, -0.9f}, 0.0f},
-        {"the ceiling above", {0.0f, 0.1f}, {0.0f, 0.9f}, 180.0f},
-        {"the wall on her left", {-0.1f, 0.0f}, {-1.0f, 0.06f}, 270.0f},
-        {"nothing to the right: the far end", {0.1f, 0.0f}, {50.0f, 0.06f}, 45.0f},
+        {"the floor below", {0.0f, -0.1f}, {0.0f, 1.0f}, 0.0f},
+        {"the ceiling above", {0.0f, 0.1f}, {0.0f, -1.0f}, 180.0f},
+        {"the wall on her left", {-0.1f, 0.0f}, {1.0f, 0.0f}, 270.0f},
+        {"nothing to the right: the angle stays", {0.1f, 0.0f}, {0.0f, 0.0f}, 45.0f},
     };
     for (const Case& check : cases) {
         SCOPED_TRACE(check.what);
         heroine().transform().SetRotation(0.0f);
         heroine().TeleportTargetRad = 45.0f;
         heroine().isMoving = true;
+        ZorizaBase::Instance->isTeleport = true;
 
         heroine().FastWarp({0.0f, 0.0f}, check.aimPoint);
 
         EXPECT_FALSE(heroine().isMoving);
         ExpectNear(heroine().transform().position(), {0.0f, 0.0f});
-        ExpectNear(heroine().TeleportTargetPos, check.target);
+        ExpectNear(heroine().TeleportWallRad, check.normal);
+        EXPECT_EQ(heroine().TeleportTargetPos, engine::Vector3::Zero()) << "the landing clears the target";
         EXPECT_FLOAT_EQ(heroine().TeleportTargetRad, check.landingAngle);
         EXPECT_NEAR(heroine().transform().rotation(), check.landingAngle, kTolerance);
+        EXPECT_FALSE(ZorizaBase::Instance->isTeleport) << "the companion comes back";
         EXPECT_TRUE(heroine().PlayerMakerEffect->activeSelf());
     }
 }
 
 TEST_F(PlayerBaseMovesTest, FastWarpCastsFiftyUnitsFromTheMuzzle) {
-    struct Case {
-        float floorTop;
-        engine::Vector2 target;
-        engine::Vector2 normal;
-    };
     // The muzzle is at y 0.06, so the cast ends at y -49.94.
-    for (Case check :
-         {Case{-49.9f, {0.0f, -49.9f}, {0.0f, 1.0f}}, Case{-50.1f, {0.0f, -49.94f}, {0.0f, 0.0f}}}) {
-        SCOPED_TRACE("floor top at " + std::to_string(check.floorTop));
-        engine::GameObject* floor = AddWall({0.0f, check.floorTop - 0.1f}, {10.0f, 0.2f});
+    for (float floorTop : {-49.9f, -50.1f}) {
+        SCOPED_TRACE("floor top at " + std::to_string(floorTop));
+        const bool isHit = floorTop > -49.94f;
+        engine::GameObject* floor = AddWall({0.0f, floorTop - 0.1f}, {10.0f, 0.2f});
         heroine().FastWarp({0.0f, 0.0f}, {0.0f, -1.0f});
-        ExpectNear(heroine().TeleportTargetPos, check.target);
-        ExpectNear(heroine().TeleportWallRad, check.normal);
+        ExpectNear(heroine().TeleportWallRad, isHit ? engine::Vector2{0.0f, 1.0f} : engine::Vector2::Zero());
         engine::Destroy(floor);
         runtime->Step();
     }

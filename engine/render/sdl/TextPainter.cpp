@@ -1,0 +1,213 @@
+// A label becomes one texture: its lines of colour runs are rendered run by run and copied side by
+// side into one surface, each line aligned in the block as the label is aligned in its box. The
+// label's own alpha is left out of the texture and applied when it is drawn, so a fading label keeps
+// its texture.
+#include "engine/render/sdl/TextPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+
+#include "engine/render/sdl/DrawPrimitives.h"
+#include "engine/render/sdl/UiAlignment.h"
+#include "engine/render/sdl/UiTextRuns.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSpriteShare = 0.8f;  // an inline sprite's square, as a share of the line height
+
+struct FontCloser {
+    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+struct SurfaceFreer {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+struct TextureDestroyer {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+using TextureHandle = std::unique_ptr<SDL_Texture, TextureDestroyer>;
+
+struct CachedText {
+    TextureHandle texture;  // null for a label with nothing to show
+    int width = 0;
+    int height = 0;
+    uint64_t lastDrawnFrame = 0;
+};
+
+int RunWidth(TTF_Font& font, const TextRun& run) {
+    if (run.isSprite) {
+        return TTF_FontHeight(&font);
+    }
+    int width = 0;
+    TTF_SizeUTF8(&font, run.text.c_str(), &width, nullptr);
+    return width;
+}
+
+int LineWidth(TTF_Font& font, const TextLine& line) {
+    int width = 0;
+    for (const TextRun& run : line) {
+        width += RunWidth(font, run);
+    }
+    return width;
+}
+
+SDL_Color OpaqueBytes(Color color) {
+    return ToSdlColor(color.WithAlpha(1.0f));
+}
+
+void PaintRun(SDL_Surface& block, TTF_Font& font, const TextRun& run, SDL_Rect place) {
+    if (run.isSprite) {
+        int side = static_cast<int>(static_cast<float>(place.h) * kSpriteShare);
+        SDL_Rect square{place.x + (place.w - side) / 2, place.y + (place.h - side) / 2, side, side};
+        SDL_Color bytes = ToSdlColor(run.color);
+        SDL_FillRect(&block, &square, SDL_MapRGBA(block.format, bytes.r, bytes.g, bytes.b, bytes.a));
+        return;
+    }
+    SurfaceHandle glyphs(TTF_RenderUTF8_Blended(&font, run.text.c_str(), ToSdlColor(run.color)));
+    if (glyphs) {
+        SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);  // runs never overlap: copy as they are
+        SDL_BlitSurface(glyphs.get(), nullptr, &block, &place);
+    }
+}
+
+// The whole label in one surface; null when it shows nothing.
+SurfaceHandle RenderBlock(TTF_Font& font, const std::vector<TextLine>& lines, TextAlignment alignment) {
+    int lineHeight = TTF_FontLineSkip(&font);
+    int width = 0;
+    for (const TextLine& line : lines) {
+        width = std::max(width, LineWidth(font, line));
+    }
+    int height = lineHeight * static_cast<int>(lines.size());
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SurfaceHandle block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!block) {
+        return nullptr;
+    }
+    float share = AlignmentShare(alignment).x;
+    for (size_t row = 0; row < lines.size(); ++row) {
+        int x = static_cast<int>(std::floor(static_cast<float>(width - LineWidth(font, lines[row])) * share));
+        int y = static_cast<int>(row) * lineHeight;
+        for (const TextRun& run : lines[row]) {
+            int runWidth = RunWidth(font, run);
+            PaintRun(*block, font, run, {x, y, runWidth, lineHeight});
+            x += runWidth;
+        }
+    }
+    return block;
+}
+
+void AppendBytes(std::string& key, const void* bytes, size_t count) {
+    key.append(static_cast<const char*>(bytes), count);
+}
+
+}  // namespace
+
+struct TextPainter::State {
+    SDL_Renderer* renderer = nullptr;
+    std::map<int, FontHandle> fonts;  // by pixel size
+    std::map<std::string, CachedText, std::less<>> cache;
+    std::string key;  // reused, so a lookup of a cached label allocates nothing
+    uint64_t frame = 0;
+
+    TTF_Font* Font(int pixelSize) {
+        auto found = fonts.find(pixelSize);
+        if (found == fonts.end()) {
+            found = fonts.emplace(pixelSize, FontHandle(TTF_OpenFont(kFontPath, pixelSize))).first;
+        }
+        return found->second.get();
+    }
+
+    void MakeKey(const TextDraw& text) {
+        SDL_Color rgb = OpaqueBytes(text.color);
+        key.assign(text.markup);
+        key.push_back('\0');
+        AppendBytes(key, &text.pixelSize, sizeof text.pixelSize);
+        AppendBytes(key, &text.alignment, sizeof text.alignment);
+        AppendBytes(key, &rgb, sizeof rgb);
+    }
+
+    CachedText Render(const TextDraw& text) {
+        CachedText made;
+        TTF_Font* font = Font(text.pixelSize);
+        if (font == nullptr) {
+            return made;
+        }
+        SurfaceHandle block =
+            RenderBlock(*font, ColorRuns(text.markup, text.color.WithAlpha(1.0f)), text.alignment);
+        if (block) {
+            made.texture.reset(SDL_CreateTextureFromSurface(renderer, block.get()));
+            made.width = block->w;
+            made.height = block->h;
+        }
+        return made;
+    }
+
+    CachedText& Find(const TextDraw& text) {
+        MakeKey(text);
+        auto found = cache.find(key);
+        if (found == cache.end()) {
+            found = cache.emplace(key, Render(text)).first;
+        }
+        found->second.lastDrawnFrame = frame;
+        return found->second;
+    }
+};
+
+TextPainter::TextPainter() : state(std::make_unique<State>()) {}
+
+TextPainter::~TextPainter() {
+    state->cache.clear();
+    state->fonts.clear();
+    TTF_Quit();
+}
+
+std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<TextPainter> painter(new TextPainter());  // ~TextPainter pairs the TTF_Init
+    painter->state->renderer = renderer;
+    if (painter->state->Font(TextDraw{}.pixelSize) == nullptr) {
+        error = std::string("cannot open the font ") + kFontPath + ": " + TTF_GetError();
+        return nullptr;
+    }
+    return painter;
+}
+
+void TextPainter::Draw(const TextDraw& text, const SDL_FRect& box) {
+    if (text.markup.empty() || text.pixelSize <= 0 || text.color.a <= 0.0f) {
+        return;
+    }
+    CachedText& cached = state->Find(text);
+    if (!cached.texture) {
+        return;
+    }
+    Vector2 size{static_cast<float>(cached.width), static_cast<float>(cached.height)};
+    Vector2 topLeft = AlignedTopLeft(size, box, text.alignment);
+    SDL_FRect place{topLeft.x, topLeft.y, size.x, size.y};
+    SDL_SetTextureAlphaMod(cached.texture.get(), ToSdlColor(text.color).a);
+    SDL_RenderCopyF(state->renderer, cached.texture.get(), nullptr, &place);
+}
+
+void TextPainter::EndFrame() {
+    std::erase_if(state->cache, [this](const auto& entry) {
+        return entry.second.lastDrawnFrame + static_cast<uint64_t>(kKeepFrames) < state->frame;
+    });
+    ++state->frame;
+}
+
+int TextPainter::cachedTextureCount() const {
+    return static_cast<int>(state->cache.size());
+}
+
+}  // namespace engine
