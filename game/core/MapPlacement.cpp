@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
@@ -12,6 +13,10 @@ void MapPlacement::Awake() {
 
 void MapWall::Awake() {
     gameObject().AddComponent<engine::BoxCollider2D>()->SetSize({width, height});
+    // The placeholder look of the wall, the size of its box, so that the room can be seen.
+    auto* look = gameObject().AddComponent<engine::SpriteRenderer>();
+    look->sprite = kWallSprite;
+    look->size = {width, height};
 }
 
 }  // namespace game

@@ -18,9 +18,10 @@ protected:
     void Awake() override;
 };
 
-// Gives its object a solid box of width by height around its position.
+// Gives its object a solid box of width by height around its position, drawn as a plain wall.
 class MapWall : public engine::Behaviour {
 public:
+    static constexpr const char* kWallSprite = "Map_Wall";
     float width = 1.0f;
     float height = 1.0f;
     SELKA_FIELDS(width, height)

@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kSpriteLayers[] = {"Sprite_Body", "Sprite_Back", "Sprite_Front", "Sprite_Gun"};
 constexpr engine::Vector2 kBodySize{0.1f, 0.14f};
+constexpr const char* kBodySprite = "Heroine_Body";
 constexpr engine::Vector3 kShotPos{0.0f, 0.06f, 0.0f};
 constexpr engine::Vector3 kGunRest{0.0f, 0.0f, -0.2f};
 constexpr engine::Vector2 kMoveHitBoxSize{0.06f, 0.06f};
@@ -63,6 +64,9 @@ void AddSprites(PlayerBase& heroine) {
         sprite->sortingOrder = order++;
         heroine.Ren.emplace_back(sprite);
     }
+    // Her body's placeholder look; the other layers stay empty until their art exists.
+    heroine.Ren.front()->sprite = kBodySprite;
+    heroine.Ren.front()->size = kBodySize;
     heroine.Ren.back()->transform().SetLocalPosition(kGunRest);
 }
 
