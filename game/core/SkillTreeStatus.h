@@ -83,6 +83,9 @@ public:
     std::array<int, 9> ZorizaSkillTree{};
     std::array<int, 10> CommonSkillTree{};
 
+    // The heroine's level at a node of her tree, from the account's record.
+    static int HeroineSkillLevel(size_t node) { return Required().SelkaSkillTree[node]; }
+
     // False when the file could not be written (logged).
     bool DataSave();
 

@@ -37,10 +37,6 @@ constexpr int kManyCursedCharmsAchievement = 33;
 constexpr int kPrologueEnd = 10;  // steps 0 to 9 are the prologue
 constexpr size_t kReviveShieldSkillNode = 4;
 
-int HeroineSkillLevel(size_t node) {
-    return SkillTreeStatus::Required().SelkaSkillTree[node];
-}
-
 constexpr int kEmptyGaugeCharm = 93;
 constexpr int kCompanionHidingCharm = 129;
 constexpr size_t kCompanionLeftStory = 10;
@@ -101,7 +97,8 @@ int PlayerBase::GetMaxLife() {
         return 1;
     }
     InGameDataManager& record = InGameDataManager::Required();
-    float base = static_cast<float>(MaxLife + HeroineSkillLevel(1) * SkillTreeStatus::SeSkill_LifeAdd +
+    float base = static_cast<float>(MaxLife +
+                                    SkillTreeStatus::HeroineSkillLevel(1) * SkillTreeStatus::SeSkill_LifeAdd +
                                     record.AddLv_MaxLife * LvUP_MaxLife);
     if (HasCharm(158)) {
         base += SelkaItemStatus::SelkaMods[188];
@@ -143,7 +140,7 @@ int PlayerBase::GetMaxReviveShield() const {
     if (GameSetting::Required().PrologueFrag < kPrologueEnd) {
         return 1;
     }
-    return MaxReviveShieldCount + HeroineSkillLevel(kReviveShieldSkillNode);
+    return MaxReviveShieldCount + SkillTreeStatus::HeroineSkillLevel(kReviveShieldSkillNode);
 }
 
 void PlayerBase::CharmStatusReset() {

@@ -99,7 +99,7 @@ void PlayerBase::ReviveOrGameOver() {
         RevivalText(kRevivalCharmText, "ゼリーのハートを使用");
         return;
     }
-    if (SkillTreeStatus::Required().SelkaSkillTree[kRevivalSkillNode] == 1 && record.KiaiUseCount == 0) {
+    if (SkillTreeStatus::HeroineSkillLevel(kRevivalSkillNode) == 1 && record.KiaiUseCount == 0) {
         record.Life = 1;
         ++record.KiaiUseCount;
         RevivalText(kRevivalSkillText, "気合い発動");

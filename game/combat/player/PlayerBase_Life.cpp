@@ -94,10 +94,6 @@ float Mod(size_t entry) {
     return SelkaItemStatus::SelkaMods[entry];
 }
 
-int SkillLevel(size_t node) {
-    return SkillTreeStatus::Required().SelkaSkillTree[node];
-}
-
 void RefreshLifeDisplay() {
     if (BattleUI::Instance) {
         BattleUI::Instance->LifeReload();
@@ -215,7 +211,8 @@ float AreaDamagePercent() {
 
 // Positive raises the damage, negative lowers it.
 float DamagePercent(const PlayerBase& heroine) {
-    float percent = -static_cast<float>(SkillTreeStatus::SeSkill_DamageCut * SkillLevel(kDamageCutSkillNode));
+    float percent = -static_cast<float>(SkillTreeStatus::SeSkill_DamageCut *
+                                        SkillTreeStatus::HeroineSkillLevel(kDamageCutSkillNode));
     percent += GunModsStatus::WeaponMods[kGunDamageModEntry] *
                static_cast<float>(EquippedGunsWithMod(heroine, kGunDamageMod));
     percent += StateDamagePercent(heroine);
@@ -336,8 +333,9 @@ void PlayerBase::ShieldDown_Common() {
 }
 
 float PlayerBase::GetInvinsibleTime() {
-    float seconds = InvinsibleTime + SkillTreeStatus::SeSkill_DamageInvisible *
-                                         static_cast<float>(SkillLevel(kInvincibilitySkillNode));
+    float seconds =
+        InvinsibleTime + SkillTreeStatus::SeSkill_DamageInvisible *
+                             static_cast<float>(SkillTreeStatus::HeroineSkillLevel(kInvincibilitySkillNode));
     if (HasCharm(kLongInvincibilityCharm)) {
         seconds += Mod(kLongInvincibilityEntry);
     }

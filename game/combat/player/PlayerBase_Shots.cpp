@@ -117,10 +117,9 @@ float ElementMaxOf(const PlayerBase& heroine, int element) {
     const InGameDataManager& record = InGameDataManager::Required();
     const GaugeCharms& charms = kGaugeCharms[static_cast<size_t>(element)];
     const auto& mods = SelkaItemStatus::SelkaMods;
-    float base =
-        static_cast<float>(EntryOr(record.AddLv_ElementValue, element) * PlayerBase::LvUP_ElementValue +
-                           SkillTreeStatus::Required().SelkaSkillTree[kGaugeSkillNode] *
-                               SkillTreeStatus::SeSkill_ElementValueAdd);
+    float base = static_cast<float>(
+        EntryOr(record.AddLv_ElementValue, element) * PlayerBase::LvUP_ElementValue +
+        SkillTreeStatus::HeroineSkillLevel(kGaugeSkillNode) * SkillTreeStatus::SeSkill_ElementValueAdd);
     float percent = 0.0f;
     if (heroine.HasCharm(charms.widenCharm)) {
         percent += mods[kWidenEntry];
