@@ -6,8 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/player/Blue_0_BlueStandard.h"
+#include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GreenGun.h"
+#include "game/combat/player/GunsBulletPool.h"
 #include "game/combat/player/GunsStatus.h"
+#include "game/combat/player/NormalBullet.h"
+#include "game/combat/player/Red_BasicGun.h"
 #include "game/combat/player/TouchInputManager.h"
 #include "game/core/AccessObject.h"
 #include "game/core/AccessObjectParts.h"
@@ -102,6 +107,11 @@ namespace game {
 void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<GunsStatus>("GunsStatus");
     engine::ComponentRegistry::Register<GreenGun>("GreenGun");
+    engine::ComponentRegistry::Register<Red_BasicGun>("Red_BasicGun");
+    engine::ComponentRegistry::Register<Blue_0_BlueStandard>("Blue_0_BlueStandard");
+    engine::ComponentRegistry::Register<GunsBulletPool>("GunsBulletPool");
+    engine::ComponentRegistry::Register<BulletBase>("BulletBase");
+    engine::ComponentRegistry::Register<NormalBullet>("NormalBullet");
     engine::ComponentRegistry::Register<engine::Text>("Text");
     engine::ComponentRegistry::Register<engine::Image>("Image");
     engine::ComponentRegistry::Register<DataSaveRoot>("DataSaveRoot");

@@ -15,4 +15,6 @@ void EnemyBase::Awake() {
     }
 }
 
+void EnemyBase::OnDamage(GunsStatus&, BulletBase&, int, engine::Vector2, bool) {}
+
 }  // namespace game

@@ -8,8 +8,12 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 
 namespace game {
+
+class BulletBase;
+class GunsStatus;
 
 class EnemyBase : public engine::Behaviour {
 public:
@@ -22,6 +26,10 @@ public:
 
     void BossBattleStart() { isBossBattleStarted = true; }
     void BossDestroy() { isBossDestroyStarted = true; }
+
+    // One hit of a player bullet or blast: Damage before criticals; isCritical forces a critical.
+    void OnDamage(GunsStatus& status, BulletBase& bulletbase, int Damage, engine::Vector2 HitPos,
+                  bool isCritical);
 
     BossType bosstype = BossType::None;
     SELKA_FIELDS(bosstype)

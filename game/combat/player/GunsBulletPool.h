@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,17 @@ namespace game {
 
 class GunsBulletPool : public engine::Behaviour {
 public:
+    static constexpr const char* kObjectName = "BulletPool";
+
+    bool PrePool = true;
+    // The templates made ahead, and how many of each; the gun fills both when it starts.
+    std::vector<std::shared_ptr<const engine::Template>> PrePoolObj;
+    std::vector<int> PrePoolCount;
+
+    // Empties the pool and makes every template's count of resting bullets.
+    void BulletPool();
+    void ResetPool();
+    void PrePooling();
     // An active bullet of the template at (position, 0), turned by rotation degrees: the first free
     // one in creation order, or a new one when every bullet of the template is in flight.
     engine::GameObject* GetGameObject(const std::shared_ptr<const engine::Template>& source,

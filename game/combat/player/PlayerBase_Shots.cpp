@@ -95,13 +95,6 @@ bool GaugeWarning(PlayerBase& heroine, int textId) {
     return true;
 }
 
-// The request reaches the equipped gun of its colour, which decides whether it fires.
-void HandToGun(PlayerBase& heroine, int slot) {
-    if (::game::GunsStatus* gun = heroine.GunsStatus[static_cast<size_t>(slot)].get()) {
-        gun->Shot();
-    }
-}
-
 int EquippedGunID(const PlayerBase& heroine, int slot) {
     const ::game::GunsStatus* gun = heroine.GunsStatus[static_cast<size_t>(slot)].get();
     return gun ? gun->GunID : -1;
@@ -164,7 +157,6 @@ void PlayerBase::Attack_BlueShot() {
         if (EquippedGunID(*this, kBlue) == kBlueAchievementGun) {
             AchieveManager::Achieve_Get(kBlueGunAchievement);
         }
-        HandToGun(*this, kBlue);
         return;
     }
     if (GaugeWarning(*this, kBlueGaugeWarningText)) {
@@ -189,7 +181,6 @@ void PlayerBase::Attack_RedShot() {
     if (gunId == kOtherRedAchievementGun) {
         AchieveManager::Achieve_Get(kOtherRedGunAchievement);
     }
-    HandToGun(*this, kRed);
 }
 
 void PlayerBase::Attack_GreenShot() {

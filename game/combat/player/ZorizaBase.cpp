@@ -37,8 +37,8 @@ void ZorizaBase::Awake() {
     if (!RegisterInstance(*this)) {
         return;
     }
-    if (!GunRoot) {
-        GunRoot = engine::GameObject::Create("GunRoot", &gameObject());
+    if (!GunsRoot) {
+        GunsRoot = engine::GameObject::Create("GunsRoot", &gameObject());
     }
 }
 
@@ -48,18 +48,18 @@ void ZorizaBase::AddChip(int SetID) {
         engine::Log::Warning("ZorizaBase: chip " + std::to_string(SetID) + " is not in the catalogue");
         return;
     }
-    if (!GunRoot) {
+    if (!GunsRoot) {
         return;
     }
-    engine::Instantiate(catalogue.ObjList_ZorizaTip[static_cast<size_t>(SetID)], GunRoot.get());
+    engine::Instantiate(catalogue.ObjList_ZorizaTip[static_cast<size_t>(SetID)], GunsRoot.get());
     EquipListReloadNextFrame();
 }
 
 void ZorizaBase::ResetChip() {
-    if (!GunRoot) {
+    if (!GunsRoot) {
         return;
     }
-    for (engine::GameObject* chip : GunRoot->children()) {
+    for (engine::GameObject* chip : GunsRoot->children()) {
         discardedChips.emplace_back(chip);
         engine::Destroy(chip);
     }
@@ -83,10 +83,10 @@ engine::Routine ZorizaBase::EquipListReload() {
 void ZorizaBase::RebuildEquipList() {
     EquipGunStatus.clear();
     std::erase_if(discardedChips, [](const engine::Ref<engine::GameObject>& chip) { return !chip; });
-    if (!GunRoot) {
+    if (!GunsRoot) {
         return;
     }
-    for (engine::GameObject* chip : GunRoot->children()) {
+    for (engine::GameObject* chip : GunsRoot->children()) {
         bool isDiscarded =
             std::find(discardedChips.begin(), discardedChips.end(), chip) != discardedChips.end();
         GunsStatus* status = isDiscarded || chip->isDestroyed() ? nullptr : chip->GetComponent<GunsStatus>();

@@ -156,12 +156,12 @@ TEST_F(ItemResourceStorageTest, EntriesCannotMoveTheirIdOrTypeAndBadEntriesKeepT
         EXPECT_EQ(gun->name(), "ObjList_RedGun_" + std::to_string(index));
         ASSERT_NE(gun->GetComponent<GunsStatus>(), nullptr);
         EXPECT_EQ(gun->GetComponent<GunsStatus>()->GunID, static_cast<int>(index));
-        EXPECT_EQ(gun->GetComponent<GunsStatus>()->Attack, 0);
+        EXPECT_EQ(gun->GetComponent<GunsStatus>()->Attack, 100);
     }
     engine::GameObject* chip = engine::Instantiate(catalogue.ObjList_ZorizaTip[0]);
     EXPECT_EQ(chip->name(), "Bare");
     EXPECT_EQ(chip->GetComponent<GunsStatus>()->guntype, GunType::Green);
-    EXPECT_EQ(chip->GetComponent<GreenGun>()->MaxShotCount, 1);
+    EXPECT_EQ(chip->GetComponent<GreenGun>()->MaxShotCount, 3);
     EXPECT_TRUE(log.Contains("ItemResourceStorage: ObjList_RedGun entry 1 skipped: not a template path"));
     EXPECT_TRUE(
         log.Contains("ItemResourceStorage: ObjList_RedGun entry 2 skipped: no template Test/NoSuchTemplate"));
@@ -181,7 +181,7 @@ TEST_F(ItemResourceStorageTest, ATemplateFileWithABadStatIsRefusedWhole) {
     engine::LogCapture log(engine::LogLevel::Warning);
     const GunsStatus& gun =
         *engine::Instantiate(Catalogue().ObjList_BlueGun.at(0))->GetComponent<GunsStatus>();
-    EXPECT_EQ(gun.Attack, 0);
+    EXPECT_EQ(gun.Attack, 100) << "the default, not the refused file's 12";
     EXPECT_EQ(gun.guntype, GunType::Blue);
     EXPECT_TRUE(log.Contains(
         "Test/BadStat.json: components[0].fields.shottype: GunsStatus.shottype does not take 7"));

@@ -140,7 +140,7 @@ TEST_F(SceneChangerBossRushTest, TheBossRushLoadoutIsEquippedAndItsCharm129Sends
     EXPECT_EQ(heroine.GunsStatus[1]->GunID, 8);
     EXPECT_EQ(heroine.GunHolder[0]->children().size(), 1u);
     EXPECT_EQ(InGameDataManager::Required().ItemMods, std::vector<int>{129});
-    EXPECT_EQ(ZorizaBase::Required().GunRoot->children().size(), 2u);
+    EXPECT_EQ(ZorizaBase::Required().GunsRoot->children().size(), 2u);
     EXPECT_FALSE(ZorizaBase::Required().gameObject().activeSelf());
 }
 
@@ -206,7 +206,7 @@ TEST_F(SceneChangerResumeTest, APendingContinueKeepsTheScreenCoveredAndRebuildsT
     SceneChanger::Required().ResumeGameStart(true);
     ASSERT_TRUE(RunSequence());
     EXPECT_GE(ScreenEffectManager::Required().FadeParam, 0.95f);
-    EXPECT_EQ(ZorizaBase::Required().GunRoot->children().size(), 2u);
+    EXPECT_EQ(ZorizaBase::Required().GunsRoot->children().size(), 2u);
 }
 
 struct ResumeRoomCase {

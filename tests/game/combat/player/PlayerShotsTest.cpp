@@ -15,13 +15,6 @@
 namespace game {
 namespace {
 
-// Counts the requests that reach it, in place of the firing cycle.
-class CountingGun : public GunsStatus {
-public:
-    int shots = 0;
-    void Shot() override { ++shots; }
-};
-
 class PlayerShotsTest : public HeroineFixture {
 protected:
     void SetUp() override {
@@ -29,7 +22,7 @@ protected:
         SetPrologueStep(10);
         engine::GameObject* holder = engine::GameObject::Create("TestGuns");
         for (size_t slot = 0; slot < guns.size(); ++slot) {
-            guns[slot] = engine::GameObject::Create("Gun", holder)->AddComponent<CountingGun>();
+            guns[slot] = engine::GameObject::Create("Gun", holder)->AddComponent<GunsStatus>();
             heroine().GunsStatus[slot] = guns[slot];
         }
         heroine().ElementMax_Reload();
@@ -53,12 +46,9 @@ protected:
     void ResetRequest() {
         heroine().shottrigger = PlayerBase::ShotTrigger::None;
         heroine().ElementOverSE_Recast = 0.0f;
-        for (CountingGun* gun : guns) {
-            gun->shots = 0;
-        }
     }
 
-    std::array<CountingGun*, 2> guns{};
+    std::array<GunsStatus*, 2> guns{};
     FlyTextCanvas* flyText = nullptr;
     TouchInputManager* touch = nullptr;
 };
@@ -70,15 +60,12 @@ TEST_F(PlayerShotsTest, RedIsRequestedAboveItsEndAndRefusedOnItWithOneWarning) {
     Gauge() = redEnd + 0.01f;
     RedRelease();
     EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::Red);
-    EXPECT_EQ(guns[0]->shots, 1);
-    EXPECT_EQ(guns[1]->shots, 0);
 
     ResetRequest();
     Gauge() = redEnd;
     heroine().ElementOverAfterTime = 3.0f;
     RedRelease();
     EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::None);
-    EXPECT_EQ(guns[0]->shots, 0);
     EXPECT_FLOAT_EQ(heroine().ElementOverSE_Recast, 0.5f);
     EXPECT_EQ(heroine().ElementOverAfterTime, 0.0f);
     EXPECT_TRUE(flyText->isShowing());
@@ -98,28 +85,26 @@ TEST_F(PlayerShotsTest, ChangingToBlueLocksBlueUntilTheLockRunsOutThenTheBlueEnd
 
     heroine().WeaponChangeRecastTime = 0.001f;
     BlueDrag();
-    EXPECT_EQ(guns[1]->shots, 0);
+    EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::None);
 
     heroine().WeaponChangeRecastTime = 0.0f;
     BlueDrag();
     EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::Blue);
-    EXPECT_EQ(guns[1]->shots, 1);
 
     const float blueEnd = heroine().ElementMax[1];
     ResetRequest();
     Gauge() = blueEnd - 0.01f;
     BlueDrag();
-    EXPECT_EQ(guns[1]->shots, 1) << "just below the blue end";
+    EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::Blue) << "just below the blue end";
 
     ResetRequest();
     Gauge() = blueEnd;
     BlueDrag();
-    EXPECT_EQ(guns[1]->shots, 0);
     EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::None);
     EXPECT_FLOAT_EQ(heroine().ElementOverSE_Recast, 0.5f);
     heroine().ElementOverAfterTime = 3.0f;
     BlueDrag();
-    EXPECT_EQ(guns[1]->shots, 0) << "refused every frame";
+    EXPECT_EQ(heroine().shottrigger, PlayerBase::ShotTrigger::None) << "refused every frame";
     EXPECT_EQ(heroine().ElementOverAfterTime, 3.0f) << "but warned once per lock";
 }
 

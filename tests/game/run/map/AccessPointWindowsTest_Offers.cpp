@@ -148,7 +148,7 @@ TEST_F(ItemGetWindowTest, AChipGoesToTheCompanionWhenSheIsThere) {
     ItemGetWindow& window = Open(box);
     const std::vector<int> kept = record().ZorizaChipList;
     Take(window, 0);
-    EXPECT_EQ(companion->GunRoot->children().size(), 1u);
+    EXPECT_EQ(companion->GunsRoot->children().size(), 1u);
     EXPECT_EQ(record().ZorizaChipList, kept);
 }
 

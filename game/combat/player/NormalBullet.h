@@ -1,0 +1,45 @@
+// The movement of a player bullet: forward along its up vector each frame, a swept circle that finds
+// every touch on the way, homing toward the nearest enemy aim point, and the blast of bomb bullets.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldEnum.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace game {
+
+class BulletBase;
+
+class NormalBullet : public engine::Behaviour {
+public:
+    enum class GimmickType { None = 0, isHit = 1, ElaseDistance = 2 };
+
+    engine::Ref<BulletBase> bulletbase;
+    engine::Ref<engine::TrailRenderer> TrailRen;
+    GimmickType gimmicktype = GimmickType::None;
+    GimmickType DefaultGimmickType = GimmickType::None;
+    bool isElase_Before = false;
+
+    // Chooses this shot's blast trigger.
+    void GimmickTypeSet();
+    // The blast of a bomb bullet at HitPos.
+    void BulletTypeEffect(engine::Vector2 HitPos);
+    void BulletMoving();
+    void MoveUp(float MovingSpeed);
+    void HomingRotation();
+    void TrailColorSet();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+};
+
+}  // namespace game
+
+template <>
+struct engine::FieldEnumCount<game::NormalBullet::GimmickType> {
+    static constexpr int value = 3;
+};
