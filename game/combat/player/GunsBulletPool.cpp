@@ -19,4 +19,7 @@ void GunsBulletPool::AllPooling() {
     ReturnAllChildren(gameObject());
 }
 
+void GunsBulletPool::BulletPool() {}
+
+
 }  // namespace game

@@ -169,4 +169,30 @@ void ZorizaBase::TeleportComplete(bool isEffect) {
     ReloadTimeCount = 0.0f;
 }
 
+float ZorizaBase::GetBaseAttack() const {
+    return 1.0f;
+}
+
+bool ZorizaBase::HasPassive(int passive) const {
+    return passive >= 0 && static_cast<size_t>(passive) < Passive_Status.size() &&
+           Passive_Status[static_cast<size_t>(passive)] == 1;
+}
+
+int ZorizaBase::GetShotChipCount() const {
+    return 0;
+}
+
+void ZorizaBase::UseGunID_Add() {}
+
+float ZorizaBase::GetGunChangeTime(float extra) const {
+    return GunChangeTime + extra;
+}
+
+float ZorizaBase::GetBuffTime(float) const {
+    return BuffTime;
+}
+
+void ZorizaBase::GimmickParamReset_NextType() {}
+
+
 }  // namespace game
