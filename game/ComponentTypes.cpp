@@ -3,9 +3,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/enemies/EnemyBase_Light.h"
+#include "game/combat/enemies/EnemyObj.h"
 #include "game/combat/player/Blue_0_BlueStandard.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GreenGun.h"
@@ -34,11 +38,11 @@
 #include "game/flow/EventManager.h"
 #include "game/flow/EventObj.h"
 #include "game/flow/FirstLoader.h"
-#include "game/flow/SceneChanger.h"
 #include "game/flow/MainScene_Camera.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/ObjectPool_Mini.h"
 #include "game/flow/SE_Holder.h"
+#include "game/flow/SceneChanger.h"
 #include "game/flow/ScreenEffectManager.h"
 #include "game/flow/SoundHolder.h"
 #include "game/flow/SoundObject.h"
@@ -47,17 +51,17 @@
 #include "game/run/map/EncountWindow.h"
 #include "game/run/map/MapWindow.h"
 #include "game/services/online/PlayFab_Manager.h"
+#include "game/shell/AdMobManager.h"
 #include "game/ui/battle/BattleUI.h"
+#include "game/ui/battle/BossRushModeWindow.h"
 #include "game/ui/battle/BossRushScoreResultWindow.h"
 #include "game/ui/battle/BossRush_NextStageWindow.h"
 #include "game/ui/battle/ContinueWindow.h"
 #include "game/ui/battle/CutInUI.h"
 #include "game/ui/battle/EndRoll_Root.h"
 #include "game/ui/battle/ResultWindow.h"
-#include "game/ui/battle/StageResultWindow.h"
 #include "game/ui/battle/ScenarioWindow.h"
-#include "game/shell/AdMobManager.h"
-#include "game/ui/battle/BossRushModeWindow.h"
+#include "game/ui/battle/StageResultWindow.h"
 #include "game/ui/hub/BG_Setter.h"
 #include "game/ui/hub/BackButtonTarget.h"
 #include "game/ui/hub/CanvasCameraSetter.h"
@@ -69,7 +73,6 @@
 #include "game/ui/hub/ItemIcon.h"
 #include "game/ui/hub/ItemViewWindow.h"
 #include "game/ui/hub/ItemView_Obj.h"
-#include "game/ui/hub/StatusInfoButton.h"
 #include "game/ui/hub/LineConnector.h"
 #include "game/ui/hub/LoginBonusItemButton.h"
 #include "game/ui/hub/LoginBonusWindow.h"
@@ -84,6 +87,7 @@
 #include "game/ui/hub/ShaderTimeParamSetter.h"
 #include "game/ui/hub/SingletonMap.h"
 #include "game/ui/hub/SpriteAnim.h"
+#include "game/ui/hub/StatusInfoButton.h"
 #include "game/ui/hub/TextAdder.h"
 #include "game/ui/hub/TileAnimation.h"
 #include "game/ui/hub/TitleUI_Root.h"
@@ -112,6 +116,8 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<GunsBulletPool>("GunsBulletPool");
     engine::ComponentRegistry::Register<BulletBase>("BulletBase");
     engine::ComponentRegistry::Register<NormalBullet>("NormalBullet");
+    engine::ComponentRegistry::Register<engine::SpriteRenderer>("SpriteRenderer");
+    engine::ComponentRegistry::Register<engine::TrailRenderer>("TrailRenderer");
     engine::ComponentRegistry::Register<engine::Text>("Text");
     engine::ComponentRegistry::Register<engine::Image>("Image");
     engine::ComponentRegistry::Register<DataSaveRoot>("DataSaveRoot");
@@ -126,6 +132,8 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<MainManager>("MainManager");
     engine::ComponentRegistry::Register<MapElement>("MapElement");
     engine::ComponentRegistry::Register<EnemyBase>("EnemyBase");
+    engine::ComponentRegistry::Register<EnemyBase_Light>("EnemyBase_Light");
+    engine::ComponentRegistry::Register<EnemyObj>("EnemyObj");
     engine::ComponentRegistry::Register<MapMaker>("MapMaker");
     engine::ComponentRegistry::Register<MapPlacement>("MapPlacement");
     engine::ComponentRegistry::Register<MapWall>("MapWall");

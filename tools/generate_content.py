@@ -25,7 +25,7 @@ MAP_OBJECT_COUNT = 16  # by room kind, then 14 the extra object and 15 the first
 SMALL_ENEMY_COUNT = 31
 LARGE_ENEMY_COUNT = 17
 
-SHOT_SNIPE, SHOT_ALLWAYS, SHOT_PASSIVE = 1, 2, 5
+SHOT_NONE, SHOT_SNIPE, SHOT_ALLWAYS, SHOT_CHARGE, SHOT_ITEM, SHOT_PASSIVE = 0, 1, 2, 3, 4, 5
 
 
 def sprites(folder, prefix, count):
@@ -33,27 +33,89 @@ def sprites(folder, prefix, count):
 
 
 # Template files: every gun and chip inherits the shared gun base through its kind's base and states
-# only the stats where it differs from them.
+# only what differs from them. A kind's base carries its behaviour, its bullet and the empty "BulletPool"
+# child that the gun fills with its bullets when it starts.
 TEMPLATES = "Templates"
 GUN_BASE = f"{TEMPLATES}/Guns/PlaceholderGun"
 RED_GUN_BASE = f"{TEMPLATES}/Guns/PlaceholderRedGun"
 BLUE_GUN_BASE = f"{TEMPLATES}/Guns/PlaceholderBlueGun"
 CHIP_BASE = f"{TEMPLATES}/Guns/PlaceholderChip"
+RED, BLUE, GREEN = 0, 1, 2  # bullet elements
+
+# Bullets: one kind per element, and a bomb kind of it that blasts where a hit registers.
+BULLETS = f"{TEMPLATES}/Bullets"
+BULLET_BASE = f"{BULLETS}/PlaceholderBullet"
+ELEMENT_NAMES = {RED: "Red", BLUE: "Blue", GREEN: "Green"}
+NORMAL, BOMB = 0, 1  # BulletBase.BulletType
+BLAST_ON_HIT = 1  # NormalBullet.GimmickType isHit
+BULLET_TRAIL = {"time": 0.2, "endWidth": 0.0, "minVertexDistance": 0.02}
+
+
+def bullet_path(element, kind=NORMAL):
+    return f"{BULLETS}/Placeholder{ELEMENT_NAMES[element]}{'Bomb' if kind == BOMB else ''}Bullet"
+
+
+def bullet_templates():
+    bullets = {BULLET_BASE: template(components=[
+        component("BulletBase", {"SoundID": 0, "bullettype": NORMAL}), component("NormalBullet"),
+        component("SpriteRenderer"), component("TrailRenderer", BULLET_TRAIL)])}
+    for element, name in ELEMENT_NAMES.items():
+        bullets[bullet_path(element)] = template(
+            BULLET_BASE, [component("SpriteRenderer", {"sprite": f"Bullet_{name}"})])
+        bullets[bullet_path(element, BOMB)] = template(
+            bullet_path(element), [component("BulletBase", {"bullettype": BOMB}),
+                                   component("NormalBullet", {"gimmicktype": BLAST_ON_HIT})])
+    return bullets
+
+
+# Sounds are the audio content's placeholder clips: the shot and the second sound some gimmicks play, the
+# hit and, for a gun with a bomb bullet, the blast (its HitSE entry 1), and the low-gauge warning.
+SOUNDS = "Sounds/SE"
+SHOT_SOUNDS = [f"{SOUNDS}/SE_05_Shot", f"{SOUNDS}/SE_09_Charge"]
+HIT_SOUND, BLAST_SOUND = f"{SOUNDS}/SE_06_Strike", f"{SOUNDS}/SE_04_Explosion"
+LOW_GAUGE_SOUND = f"{SOUNDS}/SE_02_Refuse"
+GUN_POOL, CHIP_POOL, SECOND_BULLET_POOL = 20, 10, 5  # bullets made ahead per template
 
 SHARED_GUN_STATS = {
     "UpgradeLv": 0,
     "GunMods": [],
     "ModsAddCount": 0,
     "CriticalPer": 5.0,
-    "CriticalDamage": 50.0,
+    "CriticalDamage": 1.5,
     "ElementDebuffPer": 10.0,
     "ElementDebuffPer_Bomb": 5.0,
+    "BulletSpeed": 6.0,
+    "ElaseDistance": 10.0,
+    "DamageDownDistance": 3.0,
+    "BombSize": 0.5,
+    "ShotSE": SHOT_SOUNDS,
+    "HitSE": [HIT_SOUND],
+    "LowBulletSE": LOW_GAUGE_SOUND,
 }
 KIND_STATS = {
-    RED_GUN_BASE: {"shottype": SHOT_SNIPE, "BulletElement": 0},
-    BLUE_GUN_BASE: {"shottype": SHOT_ALLWAYS, "BulletElement": 1},
-    CHIP_BASE: {"shottype": SHOT_ALLWAYS, "BulletElement": 0},
+    RED_GUN_BASE: {"shottype": SHOT_SNIPE, "BulletElement": RED, "Bullet": [bullet_path(RED)],
+                   "BulletPoolingCount": [GUN_POOL]},
+    BLUE_GUN_BASE: {"shottype": SHOT_ALLWAYS, "BulletElement": BLUE, "Bullet": [bullet_path(BLUE)],
+                    "BulletPoolingCount": [GUN_POOL]},
+    CHIP_BASE: {"shottype": SHOT_NONE, "BulletElement": GREEN, "Bullet": [bullet_path(GREEN)],
+                "BulletPoolingCount": [CHIP_POOL]},
 }
+KIND_BEHAVIOURS = {RED_GUN_BASE: "Red_BasicGun", BLUE_GUN_BASE: "Blue_0_BlueStandard", CHIP_BASE: "GreenGun"}
+
+# Gun and chip ids whose behaviour has a gimmick of its own, and those that fire a second bullet template
+# (a charged or special shot) besides their first.
+RED_GIMMICKS = [4, 5, 15, 16, 18, 19, 21, 23, 26, 27, 28, 29]
+RED_CHARGE_GUNS = [18, 27, 28]
+BLUE_SNIPE_PERIOD = 4  # blue guns of id 3, 7, 11, ... fire only while an enemy is on their line
+BLUE_GIMMICKS = [7, 8, 9, 10, 13, 14, 15]
+CHIP_GIMMICKS = [18, 47, 48, 49]
+SECOND_BULLETS = {"Red": {18: NORMAL, 27: BOMB, 28: NORMAL}, "Blue": {14: NORMAL}, "Chip": {18: BOMB}}
+BOMB_GUN_PERIOD = 7  # guns and shooting chips of id 6, 13, 20, ... fire bomb bullets
+
+# Chips: the buff chips raise the companion's next-shot buffs, the passive chips its passive flags, one
+# flag per chip in this order (BuffID 0 to 21); every other chip shoots.
+BUFF_CHIPS = [19, 20, 21, 22, 23, 24, 25, 26, 52, 53, 54]
+PASSIVE_CHIPS = list(range(27, 47)) + [50, 51]
 
 
 def gun_stats(index, shot_type, element):
@@ -67,6 +129,18 @@ def gun_stats(index, shot_type, element):
         "UseElementPoint": 1.0 + (index % 4) * 0.5,
         "ShotRecast": 0.25 + (index % 5) * 0.05,
         "BulletElement": element,
+    }
+
+
+def firing_stats(index, element, kind):
+    """Bullets, their pools and hit sounds of a gun or shooting chip of this id."""
+    first = BOMB if index % BOMB_GUN_PERIOD == BOMB_GUN_PERIOD - 1 else NORMAL
+    kinds = [first] + ([SECOND_BULLETS[kind][index]] if index in SECOND_BULLETS[kind] else [])
+    pool = GUN_POOL if element != GREEN else CHIP_POOL
+    return {
+        "Bullet": [bullet_path(element, bullet) for bullet in kinds],
+        "BulletPoolingCount": [pool] + [SECOND_BULLET_POOL] * (len(kinds) - 1),
+        "HitSE": [HIT_SOUND, BLAST_SOUND] if BOMB in kinds else [HIT_SOUND],
     }
 
 
@@ -89,9 +163,9 @@ def template(inherit=None, components=()):
 def base_templates():
     bases = {GUN_BASE: template(components=[component("GunsStatus", SHARED_GUN_STATS)])}
     for path, stats in KIND_STATS.items():
-        chip_parts = [component("GreenGun")] if path == CHIP_BASE else []
-        bases[path] = template(GUN_BASE, [component("GunsStatus", stats)] + chip_parts)
-    return bases
+        bases[path] = {**template(GUN_BASE, [component("GunsStatus", stats), component(KIND_BEHAVIOURS[path])]),
+                       "children": [{"name": "BulletPool", "components": [component("GunsBulletPool")]}]}
+    return {**bases, **bullet_templates()}
 
 
 def gun_overrides(stats, base):
@@ -99,28 +173,53 @@ def gun_overrides(stats, base):
     return {name: value for name, value in stats.items() if name not in inherited or inherited[name] != value}
 
 
-def guns(colour, base, shot_type, element):
-    return {
-        f"{TEMPLATES}/Guns/{colour}/Placeholder{colour}Gun_{index:02d}": template(
-            base, [component("GunsStatus", gun_overrides(gun_stats(index, shot_type, element), base))]
-        )
-        for index in range(GUN_COUNT)
-    }
+def shot_mode(index):
+    # One bullet per shot for a single-shot burst, the burst at once for two, a fan for three.
+    return {"shotmode": index % 3} if index % 3 else {}
+
+
+def behaviour(base, fields):
+    return [component(KIND_BEHAVIOURS[base], fields)] if fields else []
+
+
+def gun_shot_type(colour, index, kind_shot_type):
+    if colour == "Red" and index in RED_CHARGE_GUNS:
+        return SHOT_CHARGE
+    if colour == "Blue" and index % BLUE_SNIPE_PERIOD == BLUE_SNIPE_PERIOD - 1:
+        return SHOT_SNIPE
+    return kind_shot_type
+
+
+def guns(colour, base, shot_type, element, gimmicks):
+    files = {}
+    for index in range(GUN_COUNT):
+        stats = {**gun_stats(index, gun_shot_type(colour, index, shot_type), element),
+                 **firing_stats(index, element, colour)}
+        if index in gimmicks:
+            stats["GimmickEnabled"] = True
+        files[f"{TEMPLATES}/Guns/{colour}/Placeholder{colour}Gun_{index:02d}"] = template(
+            base, [component("GunsStatus", gun_overrides(stats, base))] + behaviour(base, shot_mode(index)))
+    return files
+
+
+def chip_stats(index):
+    if index in BUFF_CHIPS:
+        return {**gun_stats(index, SHOT_ITEM, GREEN), "Bullet": [], "BulletPoolingCount": []}
+    if index in PASSIVE_CHIPS:
+        return {**gun_stats(index, SHOT_PASSIVE, GREEN), "Bullet": [], "BulletPoolingCount": [],
+                "BuffID": PASSIVE_CHIPS.index(index)}
+    stats = {**gun_stats(index, SHOT_NONE, GREEN), **firing_stats(index, GREEN, "Chip")}
+    if index in CHIP_GIMMICKS:
+        stats["GimmickEnabled"] = True
+    return stats
 
 
 def chips():
     return {
         f"{TEMPLATES}/Chips/PlaceholderChip_{index:02d}": template(
             CHIP_BASE,
-            [
-                component(
-                    "GunsStatus",
-                    gun_overrides(
-                        gun_stats(index, SHOT_PASSIVE if index % 5 == 0 else SHOT_ALLWAYS, index % 2), CHIP_BASE
-                    ),
-                ),
-                component("GreenGun", {"MaxShotCount": 1 + index % 3}),
-            ],
+            [component("GunsStatus", gun_overrides(chip_stats(index), CHIP_BASE)),
+             component("GreenGun", {"MaxShotCount": 1 + index % 3, **shot_mode(index)})],
         )
         for index in range(CHIP_COUNT)
     }
@@ -186,8 +285,8 @@ def map_objects():
 # Catalogue list -> its entries' templates by resource path, in id order.
 def catalogue_templates():
     return {
-        "ObjList_RedGun": guns("Red", RED_GUN_BASE, SHOT_SNIPE, 0),
-        "ObjList_BlueGun": guns("Blue", BLUE_GUN_BASE, SHOT_ALLWAYS, 1),
+        "ObjList_RedGun": guns("Red", RED_GUN_BASE, SHOT_SNIPE, RED, RED_GIMMICKS),
+        "ObjList_BlueGun": guns("Blue", BLUE_GUN_BASE, SHOT_ALLWAYS, BLUE, BLUE_GIMMICKS),
         "ObjList_ZorizaTip": chips(),
         "ObjList_MapObj": map_objects(),
         "ObjList_Enemy_S": plain("Enemies/Small", "PlaceholderEnemyS", SMALL_ENEMY_COUNT),
@@ -225,6 +324,7 @@ AREA_COUNT = 8  # stage ids 0 to 7
 ROOMS_PER_FOLDER = 10  # item rooms and tutorial rooms 0 to 9
 SECOND_FORM_ROOM_AREAS = [7]  # the areas whose boss's second form moves to a room of its own
 GROUND_LAYER = 8
+GROUND_TAG = "Ground"
 ROOM_HALF_WIDTH, ROOM_HALF_HEIGHT, WALL_THICKNESS = 4.0, 2.5, 0.5
 TELEPORT_POINT, ENEMY_SPAWN_S, ENEMY_SPAWN_L, OBJECT_SPAWN = 0, 1, 2, 3
 MARKERS = (
@@ -257,9 +357,10 @@ def walls():
         ("LeftWall", -edge_x, 0.0, WALL_THICKNESS, span_y),
         ("RightWall", edge_x, 0.0, WALL_THICKNESS, span_y),
     ]
+    # Bullets stop at what is tagged "Ground"; the dash and the aim find walls by their layer.
     return [
-        placed(f"Placeholder{name}", x, y, [component("MapWall", {"width": width, "height": height})],
-               GROUND_LAYER)
+        {**placed(f"Placeholder{name}", x, y, [component("MapWall", {"width": width, "height": height})],
+                  GROUND_LAYER), "tag": GROUND_TAG}
         for name, x, y, width, height in boxes
     ]
 

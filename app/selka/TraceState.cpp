@@ -3,6 +3,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/combat/player/BulletBase.h"
+#include "game/combat/player/GunsBulletPool.h"
+#include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
@@ -27,6 +30,22 @@ json Balances() {
     return balances;
 }
 
+// A gun's bullets all hang under its pool; those out of it and not yet erased are in flight.
+int BulletsInFlight(const game::GunsStatus* gun) {
+    const game::GunsBulletPool* pool = gun ? gun->BulletPool.get() : nullptr;
+    if (pool == nullptr) {
+        return 0;
+    }
+    int flying = 0;
+    for (const engine::GameObject* child : pool->gameObject().children()) {
+        const game::BulletBase* bullet = child->GetComponent<game::BulletBase>();
+        if (child->activeSelf() && bullet && !bullet->isElase) {
+            ++flying;
+        }
+    }
+    return flying;
+}
+
 // Facing is the body layer's flip: flipped is "left".
 json Heroine(const game::PlayerBase& heroine) {
     const engine::Vector3 position = heroine.transform().position();
@@ -38,7 +57,10 @@ json Heroine(const game::PlayerBase& heroine) {
                 {"life", run ? json(run->Life) : json()},
                 {"shield", run ? json(run->ShieldCount) : json()},
                 {"reviveShield", heroine.ReviveShieldCount},
-                {"dashing", heroine.isMoving}};
+                {"dashing", heroine.isMoving},
+                {"bullets",
+                 BulletsInFlight(heroine.GunsStatus[0].get()) + BulletsInFlight(heroine.GunsStatus[1].get())},
+                {"gauge", run ? json(run->ElementValue) : json()}};
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace selka {
 // are null before the game manager and the screen effects exist; balances hold the run's crystals per
 // element and cursed scrap and the account's currencies, under their record field names, for the
 // records that exist. While a heroine exists it also holds "heroine": her position, facing ("left" or
-// "right"), the run's life and shields, her revive shields and whether she is dashing.
+// "right"), the run's life and shields, her revive shields, whether she is dashing, her guns' bullets
+// in flight and the run's element gauge (negative toward red, positive toward blue).
 nlohmann::json StateLine();
 
 }  // namespace selka

@@ -248,9 +248,30 @@ void Build(const ObjectSpec& spec, GameObject& object) {
     }
 }
 
+// The files being loaded, outermost first. A field that names a template loads it while its own file
+// is read, so a file met again here names itself through its fields and would never finish loading.
+std::vector<std::string>& FilesBeingLoaded() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+class LoadingMark {
+public:
+    explicit LoadingMark(const std::string& path) { FilesBeingLoaded().push_back(path); }
+    ~LoadingMark() { FilesBeingLoaded().pop_back(); }
+    LoadingMark(const LoadingMark&) = delete;
+    LoadingMark& operator=(const LoadingMark&) = delete;
+};
+
 }  // namespace
 
 bool LoadTemplateFile(const std::string& path) {
+    std::vector<std::string>& loading = FilesBeingLoaded();
+    if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+        Log::Error(FileName(path) + ": names itself through a template field while it loads");
+        return false;
+    }
+    LoadingMark mark(path);
     ObjectSpec spec;
     SpecReader reader;
     if (std::optional<Refusal> refusal = reader.ReadFile(path, spec)) {

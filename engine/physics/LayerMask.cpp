@@ -15,6 +15,7 @@ std::array<std::string, LayerMask::kLayerCount>& LayerNames() {
             std::array<std::string, LayerMask::kLayerCount> defaults;
             defaults[0] = "Default";
             defaults[LayerMask::kGroundLayer] = "Ground";
+            defaults[LayerMask::kEnemyLayer] = "Enemy";
             defaults[LayerMask::kAccessObjectLayer] = "AccessObject";
             return defaults;
         });

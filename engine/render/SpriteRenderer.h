@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,8 @@ public:
     bool flipX = false;
     bool flipY = false;
     Vector2 size = Vector2::One();
+
+    SELKA_FIELDS(sprite, flipX, flipY)
 
     // The world rectangle that holds the drawn sprite, turned with its object.
     ViewRect bounds() const;

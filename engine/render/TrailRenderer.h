@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +29,8 @@ public:
     Color endColor = Color::White();
     bool emitting = true;
     float minVertexDistance = 0.1f;
+
+    SELKA_FIELDS(time, startWidth, endWidth, emitting, minVertexDistance)
 
     TrailRenderer();
     ~TrailRenderer() override;

@@ -10,8 +10,9 @@ namespace {
 template <class Visit>
 void ForEachEnabledGroupAbove(const GameObject& object, Visit visit) {
     for (const GameObject* level = &object; level != nullptr; level = level->parent()) {
-        for (const CanvasGroup* group : level->GetComponents<CanvasGroup>()) {
-            if (group->enabled()) {
+        for (const auto& component : level->components()) {  // no list built: the painter asks per frame
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group != nullptr && group->enabled()) {
                 visit(*group);
             }
         }

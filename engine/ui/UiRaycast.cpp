@@ -2,9 +2,7 @@
 // objects that carry their own canvas.
 #include "engine/ui/UiRaycast.h"
 
-#include <algorithm>
-
-#include "engine/core/Runtime.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -12,15 +10,22 @@
 namespace engine {
 namespace {
 
+bool StartsAnotherLayer(const GameObject& object, const Canvas& layer) {
+    for (const auto& component : object.components()) {
+        if (const auto* own = dynamic_cast<const Canvas*>(component.get()); own != nullptr && own != &layer) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CollectGraphics(const GameObject& object, const Canvas& layer, std::vector<Graphic*>& out) {
-    if (!object.activeSelf()) {
+    if (!object.activeSelf() || StartsAnotherLayer(object, layer)) {
         return;
     }
-    if (const Canvas* own = object.GetComponent<Canvas>(); own != nullptr && own != &layer) {
-        return;
-    }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->enabled()) {
+    for (const auto& component : object.components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+            graphic != nullptr && graphic->enabled()) {
             out.push_back(graphic);
         }
     }
@@ -29,22 +34,26 @@ void CollectGraphics(const GameObject& object, const Canvas& layer, std::vector<
     }
 }
 
+// Main thread only, as all UI: one walk is never nested in another.
+std::vector<Canvas*>& CanvasList() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
 }  // namespace
 
-std::vector<Graphic*> GraphicsInDrawOrder() {
-    std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->enabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    std::vector<Graphic*> ordered;
+void GraphicsInDrawOrder(std::vector<Graphic*>& ordered) {
+    ordered.clear();
+    std::vector<Canvas*>& canvases = CanvasList();
+    Canvas::EnabledInDrawOrder(canvases);
     for (const Canvas* canvas : canvases) {
         CollectGraphics(canvas->gameObject(), *canvas, ordered);
     }
-    return ordered;
 }
 
 Graphic* RaycastTopmost(Vector2 screenPoint) {
-    std::vector<Graphic*> ordered = GraphicsInDrawOrder();
+    static std::vector<Graphic*> ordered;
+    GraphicsInDrawOrder(ordered);
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         Graphic* graphic = *it;
         if (graphic->IsRaycastable() && graphic->rectTransform().ContainsScreenPoint(screenPoint)) {

@@ -11,8 +11,9 @@ namespace engine {
 
 class Graphic;
 
-// Every shown graphic, bottom first.
-std::vector<Graphic*> GraphicsInDrawOrder();
+// Every shown graphic, bottom first, into a list the caller keeps (emptied first), so that a per-frame
+// walk allocates nothing once the list has grown.
+void GraphicsInDrawOrder(std::vector<Graphic*>& ordered);
 // The topmost graphic that catches the pointer at a screen point, or null.
 Graphic* RaycastTopmost(Vector2 screenPoint);
 

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/AccessObject.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,68 @@ void AddLabelCanvas(engine::GameObject& label) {
     }
 }
 
+// The placeholder look of each kind: one sprite name per kind, so that each shows in its own colour.
+// Rooms stand an object's root a little above the floor and the gate's higher, so each look reaches a
+// little below the floor's top, which hides its foot.
+struct Look {
+    const char* sprite;
+    engine::Vector2 size;
+};
+
+Look LookOf(AccessObject::AccessType kind) {
+    using Kind = AccessObject::AccessType;
+    switch (kind) {
+        case Kind::GunBox:
+            return {"MapObject_GunBox", {0.34f, 0.26f}};
+        case Kind::Gate:
+            return {"MapObject_Gate", {0.36f, 1.1f}};
+        case Kind::SelkaCharm:
+            return {"MapObject_CharmBox", {0.3f, 0.26f}};
+        case Kind::ZorizaChip:
+            return {"MapObject_ChipBox", {0.3f, 0.26f}};
+        case Kind::TrashBox:
+            return {"MapObject_TrashBox", {0.26f, 0.3f}};
+        case Kind::ChipSelector:
+            return {"MapObject_ChipSelector", {0.3f, 0.3f}};
+        case Kind::Shop:
+            return {"MapObject_Shop", {0.5f, 0.4f}};
+        case Kind::SoulPod:
+            return {"MapObject_SoulPod", {0.24f, 0.4f}};
+        case Kind::WorkBench:
+            return {"MapObject_WorkBench", {0.46f, 0.26f}};
+        case Kind::MedicalStand:
+            return {"MapObject_MedicalStand", {0.22f, 0.36f}};
+    }
+    return {"", {}};
+}
+
+// Under the walls and the heroine, whose sprites sort from 0 up.
+constexpr int kBodySortingOrder = -2;
+// What an object shows above its body (an offered item, a soul pod's character) sits over the body.
+constexpr int kShownSortingOrder = -1;
+constexpr engine::Vector2 kShownSize{0.2f, 0.2f};
+
+void AddBody(engine::GameObject& object) {
+    const AccessObject* access = object.GetComponent<AccessObject>();
+    if (!access || object.GetComponent<engine::SpriteRenderer>()) {
+        return;
+    }
+    const Look look = LookOf(access->accesstype);
+    auto* body = object.AddComponent<engine::SpriteRenderer>();
+    body->sprite = look.sprite;
+    body->size = look.size;
+    body->sortingOrder = kBodySortingOrder;
+}
+
+void AddShownSprite(engine::GameObject& child) {
+    if (child.GetComponent<engine::SpriteRenderer>()) {
+        return;
+    }
+    auto* shown = child.AddComponent<engine::SpriteRenderer>();
+    shown->size = kShownSize;
+    shown->sortingOrder = kShownSortingOrder;
+}
+
 }  // namespace
 
 void AccessObjectParts::Awake() {
@@ -53,9 +116,10 @@ void AccessObjectParts::Awake() {
     if (engine::Transform* label = object.transform().Find("canvas")) {
         AddLabelCanvas(label->gameObject());
     }
+    AddBody(object);
     for (std::string_view sprite : {"ItemSprite", "AddObject_0"}) {
         if (engine::Transform* child = object.transform().Find(sprite)) {
-            Ensured<engine::SpriteRenderer>(child->gameObject());
+            AddShownSprite(child->gameObject());
         }
     }
 }

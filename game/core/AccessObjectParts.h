@@ -1,7 +1,8 @@
 // What an access object's template file cannot state: the trigger box the heroine's line meets, the
-// animator with the bools the object sets, the world-space canvas of its label and the sprites of its
-// item and its first added object. It adds each piece only where the object lacks it, once, when the
-// object is created, so that the access object finds them all as it starts.
+// animator with the bools the object sets, the world-space canvas of its label, the placeholder sprite
+// of its body and the sprites of its item and its first added object. It adds each piece only where the
+// object lacks it, once, when the object is created, so that the access object finds them all as it
+// starts.
 #pragma once
 
 #include "engine/core/Behaviour.h"

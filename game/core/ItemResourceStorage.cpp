@@ -1,16 +1,20 @@
 // Reading the catalogue file: every list is a JSON array under the field's own name; a template list
 // names each entry's template by resource path, read through the template registry, and the
-// catalogue's template adds what the list decides (the gun's id and type) on top of it.
+// catalogue's template adds what the list decides (the gun's id and type) on top of it. A gun or chip
+// template is checked once here (GunTemplateCheck), so a broken one never reaches a shot.
 #include "game/core/ItemResourceStorage.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/PlaceholderClips.h"
 #include "engine/core/Log.h"
 #include "engine/io/BoundedJson.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
+#include "game/core/GunTemplateCheck.h"
 
 namespace game {
 
@@ -72,7 +76,8 @@ Template MakeTemplate(std::string name, std::shared_ptr<const Template> loaded, 
             }};
 }
 
-std::shared_ptr<const Template> ReadTemplate(const json& entry, const std::string& list, size_t index) {
+std::shared_ptr<const Template> ReadTemplate(const json& entry, const std::string& list, size_t index,
+                                             TemplateKind kind) {
     std::string path;
     if (!ReadJsonValue(entry, path)) {
         ReportBadEntry(list, index, "not a template path");
@@ -81,8 +86,25 @@ std::shared_ptr<const Template> ReadTemplate(const json& entry, const std::strin
     std::shared_ptr<const Template> loaded = LoadTemplate(path);
     if (!loaded) {
         ReportBadEntry(list, index, "no template " + path);
+        return nullptr;
+    }
+    if (kind == TemplateKind::Plain) {
+        return loaded;
+    }
+    if (std::string fault = FindGunTemplateFault(*loaded); !fault.empty()) {
+        ReportBadEntry(list, index, path + ": " + fault);
+        return nullptr;
     }
     return loaded;
+}
+
+// Gun and chip templates name their sounds by path, and a path is refused unless its clip is there. The
+// audio runtime registers the content's placeholder clips when it starts; a catalogue read without one
+// (a record test, a tool) registers them itself.
+void EnsureClips() {
+    if (Resources::LoadAll<AudioClip>("").empty()) {
+        RegisterPlaceholderClips(std::string(kPlaceholderClipList));
+    }
 }
 
 std::vector<Template> ReadTemplates(const json& catalogue, const std::string& list, TemplateKind kind,
@@ -94,7 +116,7 @@ std::vector<Template> ReadTemplates(const json& catalogue, const std::string& li
         return templates;
     }
     for (size_t index = 0; index < stored->size(); ++index) {
-        std::shared_ptr<const Template> loaded = ReadTemplate((*stored)[index], list, index);
+        std::shared_ptr<const Template> loaded = ReadTemplate((*stored)[index], list, index, kind);
         // A bad entry keeps its place, under a name of its own, so that later ids keep theirs.
         std::string name = loaded ? loaded->name : list + "_" + std::to_string(index);
         templates.push_back(
@@ -145,6 +167,7 @@ bool ItemResourceStorage::LoadCatalogue() {
     ItemIcons = ReadSprites(catalogue, "ItemIcons");
     TokenSprite = ReadSprites(catalogue, "TokenSprite");
     ZorizaStatusIcon = ReadSprites(catalogue, "ZorizaStatusIcon");
+    EnsureClips();
     ObjList_RedGun = ReadTemplates(catalogue, "ObjList_RedGun", TemplateKind::Gun, GunsStatus::GunType::Red);
     ObjList_BlueGun =
         ReadTemplates(catalogue, "ObjList_BlueGun", TemplateKind::Gun, GunsStatus::GunType::Blue);

@@ -56,6 +56,19 @@ engine::GameObject* TakeFromPool(PooledTemplates& pooled, engine::GameObject& po
     return instances.Take(pool, position, rotation, missingLog);
 }
 
+void PrePoolInto(PooledTemplates& pooled, engine::GameObject& pool,
+                 const std::vector<std::shared_ptr<const engine::Template>>& templates,
+                 const std::vector<int>& counts, engine::Vector2 position, float rotation,
+                 std::string_view missingLog) {
+    for (size_t slot = 0; slot < templates.size(); ++slot) {
+        const int count = slot < counts.size() ? counts[slot] : 0;
+        for (int made = 0; made < count; ++made) {
+            TakeFromPool(pooled, pool, templates[slot], position, rotation, missingLog);
+        }
+    }
+    ReturnAllChildren(pool);
+}
+
 void EmptyPool(PooledTemplates& pooled, engine::GameObject& pool) {
     for (engine::GameObject* child : pool.children()) {
         engine::Destroy(child);

@@ -35,6 +35,15 @@ using PooledTemplates = std::unordered_map<const engine::Template*, PooledInstan
 engine::GameObject* TakeFromPool(PooledTemplates& pooled, engine::GameObject& pool,
                                  const std::shared_ptr<const engine::Template>& source,
                                  engine::Vector2 position, float rotation, std::string_view missingLog);
+// Where instances made in advance are placed: out of every room's sight.
+inline constexpr engine::Vector2 kPrePoolPosition{1000.0f, 1000.0f};
+
+// Makes counts[i] instances of templates[i] at (position, 0) turned by rotation degrees, then returns
+// every child of the pool; a template without a count makes none.
+void PrePoolInto(PooledTemplates& pooled, engine::GameObject& pool,
+                 const std::vector<std::shared_ptr<const engine::Template>>& templates,
+                 const std::vector<int>& counts, engine::Vector2 position, float rotation,
+                 std::string_view missingLog);
 // Destroys every child of the pool and forgets every instance.
 void EmptyPool(PooledTemplates& pooled, engine::GameObject& pool);
 // Makes the object a child of the pool and deactivates it; a missing object is ignored.

@@ -1,5 +1,5 @@
-// Every shape becomes an indexed triangle list in a stack buffer: a fan from the first corner for
-// polygons and from the centre for discs, whose rim vertices carry their own colour for the soft fade.
+// Every shape but a rectangle becomes an indexed triangle list in a stack buffer, a fan from its first
+// corner.
 #include "engine/render/sdl/DrawPrimitives.h"
 
 #include <algorithm>
@@ -10,11 +10,22 @@
 namespace engine {
 namespace {
 
-constexpr int kMinDiscSegments = 8;
-constexpr int kMaxDiscSegments = 48;
-constexpr float kPixelsPerDiscSegment = 2.0f;  // of radius
+constexpr int kMaxFanVertices = kMaxPolygonPoints;
 
-constexpr int kMaxFanVertices = std::max(kMaxPolygonPoints, kMaxDiscSegments + 1);
+// An opaque shape under normal blending is drawn without it, and the renderer's mode is put back after.
+template <class Draw>
+void WithBlendFor(SDL_Renderer* renderer, bool isOpaque, Draw draw) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &blend);
+    const bool writesThrough = isOpaque && blend == SDL_BLENDMODE_BLEND;
+    if (writesThrough) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    }
+    draw();
+    if (writesThrough) {
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+    }
+}
 
 struct Fan {
     std::array<SDL_Vertex, kMaxFanVertices> vertices;
@@ -26,12 +37,9 @@ struct Fan {
         vertices[static_cast<size_t>(vertexCount++)] = SDL_Vertex{position, color, SDL_FPoint{0.0f, 0.0f}};
     }
     // Triangles from vertex `hub` to each neighbouring pair of vertices first..last.
-    void Connect(int hub, int first, int last, bool closed) {
+    void Connect(int hub, int first, int last) {
         for (int corner = first; corner < last; ++corner) {
             AddTriangle(hub, corner, corner + 1);
-        }
-        if (closed) {
-            AddTriangle(hub, last, first);
         }
     }
     void AddTriangle(int a, int b, int c) {
@@ -39,8 +47,14 @@ struct Fan {
         indices[static_cast<size_t>(indexCount++)] = b;
         indices[static_cast<size_t>(indexCount++)] = c;
     }
+    bool IsOpaque() const {
+        return std::all_of(vertices.begin(), vertices.begin() + vertexCount,
+                           [](const SDL_Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; });
+    }
     void Draw(SDL_Renderer* renderer) const {
-        SDL_RenderGeometry(renderer, nullptr, vertices.data(), vertexCount, indices.data(), indexCount);
+        WithBlendFor(renderer, IsOpaque(), [&] {
+            SDL_RenderGeometry(renderer, nullptr, vertices.data(), vertexCount, indices.data(), indexCount);
+        });
     }
 };
 
@@ -48,20 +62,11 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(Mathf::Clamp01(channel) * 255.0f));
 }
 
-void DrawDisc(SDL_Renderer* renderer, SDL_FPoint centre, float radius, Color color, Color rimColor) {
-    if (radius <= 0.0f) {
-        return;
-    }
-    const int segments = DiscSegments(radius);
-    Fan fan;
-    fan.Add(centre, ToSdlColor(color));
-    const SDL_Color rim = ToSdlColor(rimColor);
-    for (int step = 0; step < segments; ++step) {
-        const float angle = 2.0f * Mathf::PI * static_cast<float>(step) / static_cast<float>(segments);
-        fan.Add({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, rim);
-    }
-    fan.Connect(0, 1, segments, true);
-    fan.Draw(renderer);
+// Corners in order around an unturned rectangle, starting on either kind of edge.
+bool IsUpright(const std::array<SDL_FPoint, 4>& c) {
+    const bool verticalFirst = c[0].x == c[1].x && c[1].y == c[2].y && c[2].x == c[3].x && c[3].y == c[0].y;
+    const bool horizontalFirst = c[0].y == c[1].y && c[1].x == c[2].x && c[2].y == c[3].y && c[3].x == c[0].x;
+    return verticalFirst || horizontalFirst;
 }
 
 }  // namespace
@@ -70,19 +75,24 @@ SDL_Color ToSdlColor(Color color) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
 }
 
-int DiscSegments(float radius) {
-    const int wanted = static_cast<int>(std::ceil(radius / kPixelsPerDiscSegment));
-    return std::clamp(wanted, kMinDiscSegments, kMaxDiscSegments);
+SDL_FRect Bounds(const std::array<SDL_FPoint, 4>& corners) {
+    const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color color) {
     const SDL_Color bytes = ToSdlColor(color);
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, bytes.a);
-    SDL_RenderFillRectF(renderer, &rect);
+    WithBlendFor(renderer, bytes.a == SDL_ALPHA_OPAQUE, [&] { SDL_RenderFillRectF(renderer, &rect); });
 }
 
 void FillQuad(SDL_Renderer* renderer, const std::array<SDL_FPoint, 4>& corners, Color color) {
-    FillConvexPolygon(renderer, corners, color);
+    if (IsUpright(corners)) {
+        FillRect(renderer, Bounds(corners), color);
+    } else {
+        FillConvexPolygon(renderer, corners, color);
+    }
 }
 
 void FillConvexPolygon(SDL_Renderer* renderer, std::span<const SDL_FPoint> corners, Color color) {
@@ -95,16 +105,8 @@ void FillConvexPolygon(SDL_Renderer* renderer, std::span<const SDL_FPoint> corne
     for (int corner = 0; corner < count; ++corner) {
         fan.Add(corners[static_cast<size_t>(corner)], bytes);
     }
-    fan.Connect(0, 1, count - 1, false);
+    fan.Connect(0, 1, count - 1);
     fan.Draw(renderer);
-}
-
-void FillDisc(SDL_Renderer* renderer, SDL_FPoint centre, float radius, Color color) {
-    DrawDisc(renderer, centre, radius, color, color);
-}
-
-void FillSoftDisc(SDL_Renderer* renderer, SDL_FPoint centre, float radius, Color color) {
-    DrawDisc(renderer, centre, radius, color, color.WithAlpha(0.0f));
 }
 
 void DrawThickLine(SDL_Renderer* renderer, SDL_FPoint from, SDL_FPoint to, float fromWidth, float toWidth,
@@ -126,7 +128,7 @@ void DrawThickLine(SDL_Renderer* renderer, SDL_FPoint from, SDL_FPoint to, float
     band.Add({to.x + normalX * toHalf, to.y + normalY * toHalf}, end);
     band.Add({to.x - normalX * toHalf, to.y - normalY * toHalf}, end);
     band.Add({from.x - normalX * fromHalf, from.y - normalY * fromHalf}, start);
-    band.Connect(0, 1, 3, false);
+    band.Connect(0, 1, 3);
     band.Draw(renderer);
 }
 

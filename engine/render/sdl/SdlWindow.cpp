@@ -61,6 +61,7 @@ struct SdlWindow::State {
 
     ~State() {
         ui.reset();
+        world.reset();
         if (captureTarget != nullptr) {
             SDL_DestroyTexture(captureTarget);
         }
@@ -93,6 +94,9 @@ struct SdlWindow::State {
             error = SdlFailure("cannot create the window");
             return false;
         }
+        // SDL queues a frame's drawing and runs it in one go only when it picks the renderer itself;
+        // asked for one by name (the software renderer, say) it would run every shape on its own.
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_BATCHING, "1", SDL_HINT_DEFAULT);
         renderer = SDL_CreateRenderer(window, -1, options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         if (renderer == nullptr || SDL_RenderSetLogicalSize(renderer, logicalWidth, logicalHeight) != 0) {
             error = SdlFailure("cannot start drawing in the window");
@@ -111,9 +115,25 @@ struct SdlWindow::State {
         }
     }
 
+    // The world painter covers the whole picture, so only bars beside or above it need clearing.
+    bool PictureFillsTheOutput() const {
+        int outputWidth = 0;
+        int outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        SDL_Rect picture{};
+        SDL_RenderGetViewport(renderer, &picture);
+        float scaleX = 1.0f;
+        float scaleY = 1.0f;
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+        return picture.x == 0 && picture.y == 0 && static_cast<float>(picture.w) * scaleX >= outputWidth &&
+               static_cast<float>(picture.h) * scaleY >= outputHeight;
+    }
+
     void DrawScene() {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
+        if (!PictureFillsTheOutput()) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+            SDL_RenderClear(renderer);
+        }
         world->Draw(logicalWidth, logicalHeight);
         if (ui != nullptr) {
             ui->DrawCanvases(logicalWidth, logicalHeight);

@@ -105,6 +105,14 @@ SurfaceHandle RenderBlock(TTF_Font& font, const std::vector<TextLine>& lines, Te
     return block;
 }
 
+// Output pixels per logical pixel. Labels are rendered at the size they reach the output, so that a
+// window smaller than the logical screen copies them pixel for pixel instead of shrinking each copy.
+float OutputScale(SDL_Renderer& renderer) {
+    float scale = 1.0f;
+    SDL_RenderGetScale(&renderer, &scale, nullptr);
+    return scale > 0.0f ? scale : 1.0f;
+}
+
 void AppendBytes(std::string& key, const void* bytes, size_t count) {
     key.append(static_cast<const char*>(bytes), count);
 }
@@ -188,11 +196,15 @@ void TextPainter::Draw(const TextDraw& text, const SDL_FRect& box) {
     if (text.markup.empty() || text.pixelSize <= 0 || text.color.a <= 0.0f) {
         return;
     }
-    CachedText& cached = state->Find(text);
+    float scale = OutputScale(*state->renderer);
+    TextDraw rendered = text;
+    rendered.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(text.pixelSize) * scale)));
+    CachedText& cached = state->Find(rendered);
     if (!cached.texture) {
         return;
     }
-    Vector2 size{static_cast<float>(cached.width), static_cast<float>(cached.height)};
+    Vector2 size{static_cast<float>(cached.width) / scale, static_cast<float>(cached.height) / scale};
     Vector2 topLeft = AlignedTopLeft(size, box, text.alignment);
     SDL_FRect place{topLeft.x, topLeft.y, size.x, size.y};
     SDL_SetTextureAlphaMod(cached.texture.get(), ToSdlColor(text.color).a);

@@ -17,8 +17,8 @@ namespace engine {
 
 struct TextDraw {
     std::string_view markup;
-    int pixelSize = 36;
-    Color color;  // the label's colour, its alpha already narrowed by its canvas groups
+    int pixelSize = 36;  // logical pixels; rendered at the size this reaches the output
+    Color color;         // the label's colour, its alpha already narrowed by its canvas groups
     TextAlignment alignment = TextAlignment::UpperLeft;
 };
 

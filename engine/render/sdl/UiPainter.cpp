@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/sdl/DrawPrimitives.h"
 #include "engine/render/sdl/PlaceholderColor.h"
@@ -35,21 +36,6 @@ std::array<SDL_FPoint, 4> ToPoints(const ScreenQuad& quad) {
     return points;
 }
 
-SDL_FRect Bounds(const ScreenQuad& quad) {
-    auto [minX, maxX] =
-        std::minmax({quad.corners[0].x, quad.corners[1].x, quad.corners[2].x, quad.corners[3].x});
-    auto [minY, maxY] =
-        std::minmax({quad.corners[0].y, quad.corners[1].y, quad.corners[2].y, quad.corners[3].y});
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
-// Unturned: the software renderer fills such a quad as a rectangle, many times faster than as
-// triangles.
-bool IsUpright(const ScreenQuad& quad) {
-    return quad.lowerLeft().x == quad.upperLeft().x && quad.upperLeft().y == quad.upperRight().y &&
-           quad.upperRight().x == quad.lowerRight().x && quad.lowerRight().y == quad.lowerLeft().y;
-}
-
 // Screen pixels per unit of the text's own rectangle, through canvas scaling and the object's scale.
 float PixelsPerUnit(Text& text, const ScreenQuad& quad) {
     float height = text.rectTransform().rect().height;
@@ -61,21 +47,14 @@ float PixelsPerUnit(Text& text, const ScreenQuad& quad) {
 struct UiPainter::State {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<TextPainter> texts;
+    std::vector<Graphic*> graphics;  // kept between frames, so that gathering them allocates nothing
 
     void DrawImage(const Image& image, const ScreenQuad& quad, Color color) const {
         if (image.fillAmount() <= 0.0f) {
             return;
         }
         ScreenQuad shown = FilledPart(quad, image.fillAmount());
-        Color tinted = TintedPlaceholder(image.sprite, color);
-        // An opaque fill needs no blending, which spares the software renderer most of its work.
-        bool isOpaque = ToSdlColor(tinted).a == SDL_ALPHA_OPAQUE;
-        SDL_SetRenderDrawBlendMode(renderer, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        if (IsUpright(shown)) {
-            FillRect(renderer, Bounds(shown), tinted);
-        } else {
-            FillQuad(renderer, ToPoints(shown), tinted);
-        }
+        FillQuad(renderer, ToPoints(shown), TintedPlaceholder(image.sprite, color));
     }
 
     void DrawText(Text& text, const ScreenQuad& quad, Color color) {
@@ -83,7 +62,7 @@ struct UiPainter::State {
         int pixelSize = std::min(static_cast<int>(std::lround(pixels)), kMaxTextPixels);
         texts->Draw(
             {.markup = text.text(), .pixelSize = pixelSize, .color = color, .alignment = text.alignment},
-            Bounds(quad));
+            Bounds(ToPoints(quad)));
     }
 
     void DrawGraphic(Graphic& graphic, Vector2 screenSize) {
@@ -120,10 +99,11 @@ std::unique_ptr<UiPainter> UiPainter::Create(SDL_Renderer* renderer, std::string
 
 void UiPainter::DrawCanvases(int logicalWidth, int logicalHeight) {
     Vector2 screenSize{static_cast<float>(logicalWidth), static_cast<float>(logicalHeight)};
-    for (Graphic* graphic : GraphicsInDrawOrder()) {
+    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);
+    GraphicsInDrawOrder(state->graphics);
+    for (Graphic* graphic : state->graphics) {
         state->DrawGraphic(*graphic, screenSize);
     }
-    SDL_SetRenderDrawBlendMode(state->renderer, SDL_BLENDMODE_BLEND);  // as the other painters leave it
     state->texts->EndFrame();
 }
 

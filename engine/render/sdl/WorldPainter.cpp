@@ -37,7 +37,7 @@ bool IsDrawn(const Behaviour& behaviour) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer) {}
+WorldPainter::WorldPainter(SDL_Renderer* sdlRenderer) : renderer(sdlRenderer), discs(sdlRenderer) {}
 
 void WorldPainter::Draw(int logicalWidth, int logicalHeight) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -69,9 +69,13 @@ void WorldPainter::Gather() {
             GatherComponent(*component);
         }
     }
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    auto drawnBefore = [](const DrawItem& a, const DrawItem& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
-    });
+    };
+    // Most of a room shares one sorting order, and is then in walk order already.
+    if (!std::is_sorted(items.begin(), items.end(), drawnBefore)) {
+        std::sort(items.begin(), items.end(), drawnBefore);
+    }
 }
 
 void WorldPainter::GatherComponent(const Component& component) {
@@ -197,8 +201,7 @@ void WorldPainter::DrawBandPoints() {
 
 void WorldPainter::DrawParticles(const ParticleSystem& system) {
     for (const Particle& particle : system.particles()) {
-        FillDisc(renderer, view.ToScreen(particle.position), view.ToPixels(particle.size * 0.5f),
-                 particle.color);
+        discs.FillDisc(view.ToScreen(particle.position), view.ToPixels(particle.size * 0.5f), particle.color);
     }
 }
 
@@ -206,8 +209,8 @@ void WorldPainter::DrawLights() {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
     for (const Light2D* light : lights) {
         const float glow = Mathf::Clamp01(light->color.a * light->intensity * kLightGlow);
-        FillSoftDisc(renderer, view.ToScreen(light->position()), view.ToPixels(light->radius),
-                     light->color.WithAlpha(glow));
+        discs.FillSoftDisc(view.ToScreen(light->position()), view.ToPixels(light->radius),
+                           light->color.WithAlpha(glow));
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Tile.h"
+#include "engine/render/sdl/DiscStamps.h"
 #include "engine/render/sdl/WorldView.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ class TrailRenderer;
 
 class WorldPainter {
 public:
+    // The painter keeps textures of the renderer, so it must go before the renderer does.
     explicit WorldPainter(SDL_Renderer* renderer);
 
     // Onto a logical screen of this size (y down); black when there is no main camera.
@@ -60,6 +62,7 @@ private:
     void FillScreen(Color color, SDL_BlendMode blend);
 
     SDL_Renderer* renderer;
+    DiscStamps discs;
     WorldView view{};
     std::vector<DrawItem> items;
     std::vector<const Light2D*> lights;

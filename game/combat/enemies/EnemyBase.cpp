@@ -15,6 +15,4 @@ void EnemyBase::Awake() {
     }
 }
 
-void EnemyBase::OnDamage(GunsStatus&, BulletBase&, int, engine::Vector2, bool) {}
-
 }  // namespace game

@@ -21,13 +21,19 @@ public:
     int Life = 0;
     float LifeDownDelay = 0.0f;
     float LifeDownDelayCount = 0.0f;
+    bool isExplosion = false;  // the destruction bursts and plays a sound
+    float ExplosionSize = 0.64f;
 
-    SELKA_FIELDS(objecttype, isInvinsible, Life_Max, LifeDownDelay)
+    SELKA_FIELDS(objecttype, isInvinsible, Life_Max, LifeDownDelay, isExplosion, ExplosionSize)
 
     // One hit from a player bullet or blast.
     void OnDamage();
-    // Switches the target off at once.
+    // Switches the target off at once: its RootObj, or its own object when it links none.
     void Elase();
+
+protected:
+    void OnEnable() override;
+    void Update() override;
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ public:
     enum class ShotMode { Burst = 0, Spred = 1, SideSpred = 2 };
 
     engine::Ref<GunsStatus> Status;
-    engine::LayerMask EnemyLayer;
+    engine::LayerMask EnemyLayer{1u << engine::LayerMask::kEnemyLayer};
     ShotMode shotmode = ShotMode::Burst;
     float BurstShotRecastCount = 0.0f;
     int GimmickCount = 0;
@@ -39,6 +39,11 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    void ResetBurst();
+    // Whether the shot type lets the burst go on now: always, or with an enemy on the snipe line.
+    bool isLineOfFireClear() const;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldEnum.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -32,8 +33,10 @@ public:
     bool isCritical = false;
     int PenetrateCount = 0;
     int SoundID = 0;
-    engine::LayerMask HitLayer;
-    engine::LayerMask EnemyHitLayer;
+    // Enemies and walls for the flight cast, enemies for a blast, unless the template says otherwise.
+    engine::LayerMask HitLayer{(1u << engine::LayerMask::kGroundLayer) |
+                               (1u << engine::LayerMask::kEnemyLayer)};
+    engine::LayerMask EnemyHitLayer{1u << engine::LayerMask::kEnemyLayer};
     engine::Vector2 DefaultSize{0.05f, 0.05f};
     float DefaultColSize = 0.01f;
     BulletType bullettype = BulletType::Normal;
@@ -59,12 +62,16 @@ public:
     engine::Vector2 BeforePos;
     float ElaseTime = 1.0f;
 
+    SELKA_FIELDS(isCritical, SoundID, DefaultColSize, bullettype)
+
     // Snapshots the firing gun's stats and readies the bullet for a new flight.
     void ParamSet(GunsStatus& SetStatus);
     // One touch of an object; true when it registered as an enemy hit or ended the flight at a wall.
     bool ColliderHit(engine::GameObject& HitObject, engine::Vector2 HitPos, int SetSoundID);
     void HitParticle(engine::Vector2 EmitPos) const;
     float GetDamageBonus_LongRange(engine::Vector2 HitPos) const;
+    // Entry SetSoundID of the gun's HitSE at a pitch around 1, when the gun has that entry.
+    void PlayHitSE(int SetSoundID, float SetVolume) const;
 
 protected:
     void Awake() override;
@@ -74,6 +81,14 @@ private:
     void HitEnemyResetCheck_Fixed();
     void ElaseCheck_Fixed();
     void Elased_Fixed();
+    void SnapshotDamage(GunsStatus& SetStatus);
+    bool isRedOrBlue() const { return BulletElement == 0 || BulletElement == 1; }
+    void EnemyHit(engine::GameObject& HitObject, engine::Vector2 HitPos);
+    float FallenOffDamage(engine::Vector2 HitPos) const;
+    void OnEnemyHitCharms();
+    bool WallHit(engine::Vector2 HitPos, engine::Vector2 StartOfTouch);
+    void Bounce(engine::Vector2 HitPos);
+    void MoveForward(float distance);
 };
 
 }  // namespace game

@@ -42,6 +42,14 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    // The muzzle's position a little ahead along its facing.
+    engine::Vector2 ShotPosition() const;
+    void FireVolley(engine::Vector2 from);
+    void RandomGimmick();
+    // Chips 47 to 49: a bonus that grows with companion status level `status` and a threshold effect.
+    void LevelGimmick(int status);
 };
 
 }  // namespace game

@@ -19,7 +19,24 @@ void GunsBulletPool::AllPooling() {
     ReturnAllChildren(gameObject());
 }
 
-void GunsBulletPool::BulletPool() {}
+// The second pass takes back what the first one made, so each template ends with exactly its count
+// of resting bullets.
+void GunsBulletPool::BulletPool() {
+    ResetPool();
+    PrePooling();
+}
 
+void GunsBulletPool::ResetPool() {
+    EmptyPool(pooledBullets, gameObject());
+    PrePooling();
+}
+
+void GunsBulletPool::PrePooling() {
+    if (!PrePool) {
+        return;
+    }
+    PrePoolInto(pooledBullets, gameObject(), PrePoolObj, PrePoolCount, kPrePoolPosition, 0.0f,
+                TemplatePool::kMissingInstanceLog);
+}
 
 }  // namespace game

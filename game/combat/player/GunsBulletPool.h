@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vector2.h"
@@ -21,6 +22,7 @@ public:
     // The templates made ahead, and how many of each; the gun fills both when it starts.
     std::vector<std::shared_ptr<const engine::Template>> PrePoolObj;
     std::vector<int> PrePoolCount;
+    SELKA_FIELDS(PrePool)
 
     // Empties the pool and makes every template's count of resting bullets.
     void BulletPool();

@@ -22,6 +22,7 @@
 namespace game {
 
 class GunsBulletPool;
+class PlayerBase;
 
 class GunsStatus : public engine::Behaviour {
 public:
@@ -180,6 +181,11 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+private:
+    void Charge_Update(const PlayerBase& heroine);
+    // The chip's side of Shot: refused while its own recast runs; sets the companion's pause.
+    void ChipShot();
 };
 
 }  // namespace game

@@ -2,10 +2,14 @@
 // every touch on the way, homing toward the nearest enemy aim point, and the blast of bomb bullets.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldEnum.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace game {
@@ -22,6 +26,8 @@ public:
     GimmickType DefaultGimmickType = GimmickType::None;
     bool isElase_Before = false;
 
+    SELKA_FIELDS(gimmicktype)
+
     // Chooses this shot's blast trigger.
     void GimmickTypeSet();
     // The blast of a bomb bullet at HitPos.
@@ -35,6 +41,15 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+
+private:
+    // Reused by every frame's cast, so flight allocates nothing once it has grown.
+    std::vector<engine::RaycastHit2D> castHits;
+
+    // True when the frame ended at a touch.
+    bool TouchAlongStep(float step);
+    engine::GameObject* NearestTargetPoint() const;
+    void BlastDamage(engine::Vector2 HitPos);
 };
 
 }  // namespace game

@@ -162,7 +162,7 @@ bool BreakShield(PlayerBase& heroine) {
 int EquippedGunsWithMod(const PlayerBase& heroine, int mod) {
     int count = 0;
     for (const engine::Ref<::game::GunsStatus>& gun : heroine.GunsStatus) {
-        if (gun && std::find(gun->GunMods.begin(), gun->GunMods.end(), mod) != gun->GunMods.end()) {
+        if (gun && gun->HasMod(mod)) {
             ++count;
         }
     }

@@ -4,7 +4,8 @@
 // and muzzle, the aim indicator, target icons, lock-on mark and effects that start hidden or shrunk to
 // nothing, the companion's landing points, her body collider and her move hit box. She is wired before
 // she wakes, as scene content is. Her gun holders come from her own start and stay empty until the run
-// record equips them.
+// record equips them. The companion gets its picture, animator, muzzle, reload gauge and the status its
+// element explosions are reckoned with, wired before it wakes too (it makes its own chip root).
 #include "game/combat/player/PlayerSceneObjects.h"
 
 #include <memory>
@@ -16,6 +17,10 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
 #include "game/flow/SoundHolder.h"
@@ -33,6 +38,11 @@ constexpr engine::Vector2 kMoveHitBoxSize{0.06f, 0.06f};
 constexpr int kTargetIconCount = 2;
 constexpr engine::Vector3 kCompanionLanding[] = {{0.12f, 0.12f, 0.0f}, {-0.12f, 0.12f, 0.0f}};
 constexpr float kLightRadius[] = {1.0f, 0.6f};
+constexpr const char* kCompanionSprite = "Zoriza_Body";
+constexpr engine::Vector2 kCompanionSize{0.08f, 0.08f};
+constexpr int kCompanionElement = 2;
+constexpr engine::Vector3 kCompanionGaugeRoot{0.0f, 0.08f, 0.0f};
+constexpr engine::Vector2 kCompanionGaugeSize{16.0f, 3.0f};
 
 std::shared_ptr<const engine::AnimatorController> HeroineController() {
     using engine::AnimatorParameterType;
@@ -151,10 +161,53 @@ PlayerBase& CreateHeroine() {
     return *heroine;
 }
 
+std::shared_ptr<const engine::AnimatorController> CompanionController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states.push_back(
+        {.name = "Idle", .length = 1.0f, .loop = true, .frameRate = 60.0f, .events = {}});
+    controller->parameters = {{"isShot", engine::AnimatorParameterType::Bool}};
+    controller->defaultState = "Idle";
+    return controller;
+}
+
+// The reload gauge floats above the companion on a canvas of its own, shrunk to nothing until a reload
+// shows it; it only shows, so it never takes the pointer.
+void AddReloadGauge(ZorizaBase& companion) {
+    engine::GameObject* root = AddChild(companion.gameObject(), "ZorizaUI", kCompanionGaugeRoot);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    companion.UI_RootRect = &canvas->rectTransform();
+    engine::GameObject* gauge = AddShrunk(*root, "ReloadGage");
+    auto* fill = gauge->AddComponent<engine::Image>();
+    fill->raycastTarget = false;
+    fill->rectTransform().SetSize(kCompanionGaugeSize);
+    companion.ReloadGage = fill;
+    companion.ReloadGageRect = &fill->rectTransform();
+}
+
+// The explosion status is a stats holder only: it never fires, so its own frame work stays off.
+void AddExplosionStatus(ZorizaBase& companion) {
+    auto* status = AddChild(companion.gameObject(), "ElementExplosionStatus", {})->AddComponent<GunsStatus>();
+    status->guntype = GunsStatus::GunType::Green;
+    status->BulletElement = kCompanionElement;
+    status->isUpdateEnabled = false;
+    companion.ElementExplosionStatus = status;
+}
+
 ZorizaBase& CreateCompanion() {
     engine::GameObject* body = engine::GameObject::Create("Zoriza");
+    body->SetActive(false);
     auto* companion = body->AddComponent<ZorizaBase>();
     companion->Ren = body->AddComponent<engine::SpriteRenderer>();
+    companion->Ren->sprite = kCompanionSprite;
+    companion->Ren->size = kCompanionSize;
+    auto* animator = body->AddComponent<engine::Animator>();
+    animator->SetController(CompanionController());
+    companion->Anim = animator;
+    companion->ShotRadObj = AddChild(*body, "ShotRad", {});
+    AddReloadGauge(*companion);
+    AddExplosionStatus(*companion);
+    body->SetActive(true);
     return *companion;
 }
 

@@ -10,10 +10,8 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/player/PlayerBase.h"
-#include "game/core/InGameDataManager.h"
+#include "game/core/AchieveManager.h"
 #include "game/core/ItemResourceStorage.h"
-#include "game/core/SkillTreeStatus.h"
-#include "game/core/ZorizaItemStatus.h"
 #include "game/flow/EffectManager.h"
 
 namespace game {
@@ -25,11 +23,11 @@ constexpr float kBurstSize = 0.3f;
 constexpr int kBurstElement = 2;
 constexpr engine::Vector2 kLandingBox{0.16f, 0.16f};
 constexpr float kFallbackShare = 0.8f;  // of the way toward the heroine when no point is free
-constexpr int kKeepComboPassive = 14;
-constexpr int kRecastStatus = 2;
-constexpr size_t kRecastLvUpEntry = 3;
-constexpr size_t kRecastSkillNode = 8;
-constexpr float kMinimumRecast = 0.1f;
+constexpr int kKeepRotationPassive = 14;
+constexpr int kFirstChipAchievementCount = 9;
+constexpr int kFirstChipAchievement = 27;
+constexpr int kSecondChipAchievementCount = 24;
+constexpr int kSecondChipAchievement = 28;
 
 }  // namespace
 
@@ -52,7 +50,19 @@ void ZorizaBase::AddChip(int SetID) {
         return;
     }
     engine::Instantiate(catalogue.ObjList_ZorizaTip[static_cast<size_t>(SetID)], GunsRoot.get());
-    EquipListReloadNextFrame();
+    ChipReloadNextFrame();
+}
+
+void ZorizaBase::RemoveChip(int SetID) {
+    std::erase_if(EquipGunStatus, [this, SetID](const engine::Ref<GunsStatus>& chip) {
+        if (!chip || chip->GunID != SetID) {
+            return false;
+        }
+        discardedChips.emplace_back(&chip->gameObject());
+        engine::Destroy(&chip->gameObject());
+        return true;
+    });
+    ChipReloadNextFrame();
 }
 
 void ZorizaBase::ResetChip() {
@@ -63,10 +73,10 @@ void ZorizaBase::ResetChip() {
         discardedChips.emplace_back(chip);
         engine::Destroy(chip);
     }
-    EquipListReloadNextFrame();
+    ChipReloadNextFrame();
 }
 
-void ZorizaBase::EquipListReloadNextFrame() {
+void ZorizaBase::ChipReloadNextFrame() {
     if (isEquipReloadPending || !gameObject().activeInHierarchy()) {
         return;
     }
@@ -77,23 +87,57 @@ void ZorizaBase::EquipListReloadNextFrame() {
 engine::Routine ZorizaBase::EquipListReload() {
     co_await engine::NextFrame();
     isEquipReloadPending = false;
-    RebuildEquipList();
+    GetGunStatus();
 }
 
-void ZorizaBase::RebuildEquipList() {
+void ZorizaBase::GetGunStatus() {
+    GimmickParam_Reset();
     EquipGunStatus.clear();
     std::erase_if(discardedChips, [](const engine::Ref<engine::GameObject>& chip) { return !chip; });
-    if (!GunsRoot) {
-        return;
-    }
-    for (engine::GameObject* chip : GunsRoot->children()) {
-        bool isDiscarded =
-            std::find(discardedChips.begin(), discardedChips.end(), chip) != discardedChips.end();
-        GunsStatus* status = isDiscarded || chip->isDestroyed() ? nullptr : chip->GetComponent<GunsStatus>();
-        if (status) {
-            EquipGunStatus.push_back(status);
+    if (GunsRoot) {
+        for (engine::GameObject* chip : GunsRoot->children()) {
+            bool isDiscarded =
+                std::find(discardedChips.begin(), discardedChips.end(), chip) != discardedChips.end();
+            GunsStatus* status =
+                isDiscarded || chip->isDestroyed() ? nullptr : chip->GetComponent<GunsStatus>();
+            if (status) {
+                EquipGunStatus.push_back(status);
+            }
         }
     }
+    std::fill(Passive_Status.begin(), Passive_Status.end(), 0);
+    for (const engine::Ref<GunsStatus>& chip : EquipGunStatus) {
+        bool isPassive =
+            chip->shottype == GunsStatus::ShotType::Passive && chip->BuffID != GunsStatus::kNoBuff;
+        if (isPassive && chip->BuffID >= 0 && static_cast<size_t>(chip->BuffID) < Passive_Status.size()) {
+            Passive_Status[static_cast<size_t>(chip->BuffID)] = 1;
+        }
+    }
+    GrantChipCountAchievements();
+}
+
+void ZorizaBase::GrantChipCountAchievements() const {
+    if (GetChipCount() > kFirstChipAchievementCount) {
+        AchieveManager::Achieve_Get(kFirstChipAchievement);
+    }
+    if (GetChipCount() > kSecondChipAchievementCount) {
+        AchieveManager::Achieve_Get(kSecondChipAchievement);
+    }
+}
+
+int ZorizaBase::GetChipCount() const {
+    return static_cast<int>(EquipGunStatus.size());
+}
+
+int ZorizaBase::GetShotChipCount() const {
+    return static_cast<int>(std::count_if(EquipGunStatus.begin(), EquipGunStatus.end(), [](const auto& chip) {
+        return chip && chip->shottype == GunsStatus::ShotType::None;
+    }));
+}
+
+bool ZorizaBase::HasPassive(int passive) const {
+    return passive >= 0 && static_cast<size_t>(passive) < Passive_Status.size() &&
+           Passive_Status[static_cast<size_t>(passive)] == 1;
 }
 
 void ZorizaBase::SetPictureAlpha(float alpha) const {
@@ -138,14 +182,6 @@ engine::Vector3 ZorizaBase::HomingTarget() const {
     return here + (engine::Vector2(heroine->transform().position()) - here) * kFallbackShare;
 }
 
-float ZorizaBase::GetTeleportAfterShotRecastTime() const {
-    float levelCut = ZorizaItemStatus::ZorizaStatus_LvUpPoint[kRecastLvUpEntry] *
-                     static_cast<float>(InGameDataManager::Required().GetZorizaStatusLv(kRecastStatus));
-    float skillCut = static_cast<float>(SkillTreeStatus::NeSkill_TeleportReduce *
-                                        SkillTreeStatus::Required().ZorizaSkillTree[kRecastSkillNode]);
-    return std::max(kMinimumRecast, TeleportAfterShotRecastTime * (1.0f + (-levelCut - skillCut) / 100.0f));
-}
-
 void ZorizaBase::TeleportComplete(bool isEffect) {
     isTeleportAfterAttack = false;
     if (isSelkaHoming) {
@@ -159,40 +195,12 @@ void ZorizaBase::TeleportComplete(bool isEffect) {
     if (isEffect) {
         EmitTeleportBurst();
     }
-    bool keepsCombo = kKeepComboPassive < static_cast<int>(Passive_Status.size()) &&
-                      Passive_Status[static_cast<size_t>(kKeepComboPassive)] == 1;
-    if (!keepsCombo) {
-        RebuildEquipList();
+    if (!HasPassive(kKeepRotationPassive)) {
+        GetGunStatus();
         UseGunID = 0;
         ShotComboCount = 0;
     }
     ReloadTimeCount = 0.0f;
 }
-
-float ZorizaBase::GetBaseAttack() const {
-    return 1.0f;
-}
-
-bool ZorizaBase::HasPassive(int passive) const {
-    return passive >= 0 && static_cast<size_t>(passive) < Passive_Status.size() &&
-           Passive_Status[static_cast<size_t>(passive)] == 1;
-}
-
-int ZorizaBase::GetShotChipCount() const {
-    return 0;
-}
-
-void ZorizaBase::UseGunID_Add() {}
-
-float ZorizaBase::GetGunChangeTime(float extra) const {
-    return GunChangeTime + extra;
-}
-
-float ZorizaBase::GetBuffTime(float) const {
-    return BuffTime;
-}
-
-void ZorizaBase::GimmickParamReset_NextType() {}
-
 
 }  // namespace game

@@ -106,13 +106,21 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override { GetGunStatus(); }
+    void Update() override;
     // Deactivation ends the pending routine, so the next change schedules a new one.
     void OnDisable() override { isEquipReloadPending = false; }
 
 private:
-    void EquipListReloadNextFrame();
     engine::Routine EquipListReload();
-    void RebuildEquipList();
+    void GrantChipCountAchievements() const;
+    void CoolDown_Update();
+    void RapidStyle_Update();
+    void Aim_Update();
+    void ShotStep();
+    void ReloadGage_Update();
+    void HideReloadGage();
+    void FlipWhenUpsideDown() const;
     void SetPictureAlpha(float alpha) const;
     void EmitTeleportBurst() const;
     engine::Vector3 HomingTarget() const;

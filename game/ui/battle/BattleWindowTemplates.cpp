@@ -26,6 +26,7 @@
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/TextAdder.h"
+#include "game/ui/hub/WidgetPlacement.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
 #include "game/ui/hub/WindowConventions.h"
 
@@ -35,6 +36,13 @@ namespace {
 constexpr float kCutInSeconds = 2.5f;
 // Share of the cut-in's animation after which the banner is in place and its text starts.
 constexpr float kCutInTextStart = 0.1f;
+
+// The windows' buttons and numbers, centred on the screen's upright axis.
+constexpr engine::Vector2 kWideButtonSize{640.0f, 150.0f};
+constexpr engine::Vector2 kNumberSize{900.0f, 90.0f};
+constexpr int kNumberFontSize = 48;
+constexpr engine::Color kTapAreaColor{0.0f, 0.0f, 0.0f, 0.25f};
+constexpr engine::Color kBannerColor{0.05f, 0.05f, 0.08f, 0.8f};
 
 void AddDisabler(engine::GameObject& root, WindowAnimDisabler::CloseType closetype) {
     auto* disabler = root.AddComponent<WindowAnimDisabler>();
@@ -53,20 +61,23 @@ Window* AddWindowRoot(engine::GameObject& root, WindowAnimDisabler::CloseType cl
     return window;
 }
 
+// A labelled button whose centre sits `height` above the screen's middle.
 template <class Window>
 engine::GameObject* AddButton(engine::GameObject& parent, const std::string& name, Window* window,
-                              void (Window::*push)()) {
+                              void (Window::*push)(), const std::string& label, float height) {
     engine::GameObject* button = engine::GameObject::Create(name, &parent);
-    button->AddComponent<engine::Image>();
+    PlaceAt(*button, kCenter, {0.0f, height}, kWideButtonSize);
+    ButtonFace(*button, label);
     button->AddComponent<engine::Button>()->onClick.AddListener(window, push);
     return button;
 }
 
 engine::GameObject* AddFillButton(engine::GameObject& parent, const std::string& name,
-                                  engine::GameObject& target, const std::string& method) {
+                                  engine::GameObject& target, const std::string& method,
+                                  const std::string& label, float height) {
     engine::GameObject* button = engine::GameObject::Create(name, &parent);
-    button->AddComponent<engine::Image>();
-    AddChildWith<engine::Image>(*button, FillButton::kFillImageName);
+    PlaceAt(*button, kCenter, {0.0f, height}, kWideButtonSize);
+    HoldButtonFace(*button, *AddChildWith<engine::Image>(*button, FillButton::kFillImageName), label);
     button->AddComponent<engine::Button>();
     auto* fill = button->AddComponent<FillButton>();
     fill->SendTarget = &target;
@@ -74,11 +85,31 @@ engine::GameObject* AddFillButton(engine::GameObject& parent, const std::string&
     return button;
 }
 
+// A centred line of text whose centre sits `height` above the screen's middle.
+engine::Text* AddLine(engine::GameObject& parent, const std::string& name, float height, int fontSize) {
+    auto* text = AddChildWith<engine::Text>(parent, name);
+    PlaceAt(text->gameObject(), kCenter, {0.0f, height}, kNumberSize);
+    BodyText(*text, fontSize, engine::TextAlignment::MiddleCenter);
+    return text;
+}
+
+engine::Text* AddNumber(engine::GameObject& parent, const std::string& name, const std::string& caption,
+                        float height) {
+    engine::Text* number = AddLine(parent, name, height, kNumberFontSize);
+    CaptionedNumber(*number, caption, kNumberFontSize);
+    return number;
+}
+
 void BuildCutIn(engine::GameObject& root) {
     root.SetActive(false);
     root.AddComponent<engine::Canvas>();
     auto* cutin = root.AddComponent<CutInUI>();
-    cutin->text = AddChildWith<engine::Text>(root, "Text");
+    engine::GameObject* banner = engine::GameObject::Create("Banner", &root);
+    PlaceAt(*banner, kCenter, {0.0f, 240.0f}, {1080.0f, 180.0f});
+    BarFill(*banner->AddComponent<engine::Image>(), kBannerColor);
+    cutin->text = AddChildWith<engine::Text>(*banner, "Text");
+    Stretch(cutin->text->gameObject(), {40.0f, 40.0f, 0.0f, 0.0f});
+    TitleText(*cutin->text, kHeadingFontSize);
     cutin->text->gameObject().AddComponent<TextAdder>();
     auto* animator = root.AddComponent<engine::Animator>();
     animator->updateMode = engine::AnimatorUpdateMode::UnscaledTime;
@@ -90,29 +121,45 @@ void BuildCutIn(engine::GameObject& root) {
 
 void BuildScenarioWindow(engine::GameObject& root) {
     auto* window = AddWindowRoot<ScenarioWindow>(root, WindowAnimDisabler::CloseType::Destroy);
+    Stretch(root);
     AddBackTarget(root, "WindowClose");
-    AddButton(root, "TapArea", window, &ScenarioWindow::WindowClose);
-    window->ScenarioIDText = AddChildWith<engine::Text>(root, "ScenarioIDText");
+    engine::GameObject* tapArea = engine::GameObject::Create("TapArea", &root);
+    Stretch(*tapArea);
+    ButtonFace(*tapArea, "", kTapAreaColor);
+    tapArea->AddComponent<engine::Button>()->onClick.AddListener(window, &ScenarioWindow::WindowClose);
+    engine::GameObject* textBox = engine::GameObject::Create("TextBox", &root);
+    PlaceAt(*textBox, kBottom, {0.0f, 280.0f}, {1000.0f, 440.0f});
+    PanelBackground(*textBox).raycastTarget = false;
+    window->ScenarioIDText = AddChildWith<engine::Text>(*textBox, "ScenarioIDText");
+    Stretch(window->ScenarioIDText->gameObject(), {40.0f, 40.0f, 36.0f, 36.0f});
+    BodyText(*window->ScenarioIDText, kLabelFontSize, engine::TextAlignment::UpperLeft);
+    auto* hint = AddChildWith<engine::Text>(*textBox, "TapHint");
+    Stretch(hint->gameObject(), {40.0f, 40.0f, 36.0f, 36.0f});
+    BodyText(*hint, kBodyFontSize, engine::TextAlignment::LowerRight).SetText("Tap to continue");
 }
 
 void BuildContinueWindow(engine::GameObject& root) {
     auto* window = AddWindowRoot<ContinueWindow>(root, WindowAnimDisabler::CloseType::Disable);
-    window->MainText = AddChildWith<engine::Text>(root, "MainText");
-    window->TokenCountText = AddChildWith<engine::Text>(root, "TokenCountText");
-    window->ContinueButton = AddFillButton(root, "ContinueButton", root, "ContinueButtonPush");
-    AddFillButton(root, "NoContinueButton", root, "NoContinuePush");
+    ModalBackdrop(root);
+    window->MainText = AddLine(root, "MainText", 380.0f, kLabelFontSize);
+    window->TokenCountText = AddNumber(root, "TokenCountText", "Unstable cores", 200.0f);
+    window->ContinueButton =
+        AddFillButton(root, "ContinueButton", root, "ContinueButtonPush", "Continue", -60.0f);
+    AddFillButton(root, "NoContinueButton", root, "NoContinuePush", "Give up", -280.0f);
 }
 
 void BuildResultWindow(engine::GameObject& root) {
     auto* window = AddWindowRoot<ResultWindow>(root, WindowAnimDisabler::CloseType::Disable);
+    ModalBackdrop(root);
     AddBackTarget(root, "BackButtonPush");
-    window->NextButton = AddFillButton(root, "NextButton", root, "NextButtonPush");
-    window->CloseButton = AddFillButton(root, "CloseButton", root, "CloseButtonPush");
-    AddButton(root, "StatusButton", window, &ResultWindow::StatusButtonPush);
-    window->PureScrapResultCountText = AddChildWith<engine::Text>(root, "PureScrapResultCountText");
-    window->PureCoreResultCountText = AddChildWith<engine::Text>(root, "PureCoreResultCountText");
-    window->Have_PureScrapText = AddChildWith<engine::Text>(root, "Have_PureScrapText");
-    window->Have_PureCoreText = AddChildWith<engine::Text>(root, "Have_PureCoreText");
+    window->NextButton = AddFillButton(root, "NextButton", root, "NextButtonPush", "Next", -260.0f);
+    window->CloseButton = AddFillButton(root, "CloseButton", root, "CloseButtonPush", "Close", -260.0f);
+    AddButton(root, "StatusButton", window, &ResultWindow::StatusButtonPush, "Status", -460.0f);
+    window->PureScrapResultCountText =
+        AddNumber(root, "PureScrapResultCountText", "Pure scrap earned", 420.0f);
+    window->PureCoreResultCountText = AddNumber(root, "PureCoreResultCountText", "Pure cores earned", 320.0f);
+    window->Have_PureScrapText = AddNumber(root, "Have_PureScrapText", "Pure scrap held", 160.0f);
+    window->Have_PureCoreText = AddNumber(root, "Have_PureCoreText", "Pure cores held", 60.0f);
 }
 
 void BuildStageResultWindow(engine::GameObject& root) {
@@ -123,23 +170,30 @@ void BuildStageResultWindow(engine::GameObject& root) {
         AddWindowAnimator(root, "ObjectDisable",
                           {{std::string(StageResultWindow::kMainWindowCloseState), 0.25f, false, 60.0f, {}}});
     AddDisabler(root, WindowAnimDisabler::CloseType::Disable);
+    ModalBackdrop(root);
     engine::GameObject* mainWindow = engine::GameObject::Create("MainWindow", &root);
+    PlaceAt(*mainWindow, kCenter, {0.0f, 160.0f}, {960.0f, 1000.0f});
+    PanelBackground(*mainWindow);
     window->MainWindow = mainWindow;
     window->MainFrameCanvasGroup = mainWindow->AddComponent<engine::CanvasGroup>();
-    window->SkipButton = AddButton(*mainWindow, "SkipButton", window, &StageResultWindow::MainWindowClose);
-    window->NextButton = AddButton(root, "NextButton", window, &StageResultWindow::NextButtonPush);
+    window->SkipButton =
+        AddButton(*mainWindow, "SkipButton", window, &StageResultWindow::MainWindowClose, "Skip", -380.0f);
+    window->NextButton =
+        AddButton(root, "NextButton", window, &StageResultWindow::NextButtonPush, "Next", -640.0f);
 }
 
 void BuildNextStageWindow(engine::GameObject& root) {
     auto* window = AddWindowRoot<BossRush_NextStageWindow>(root, WindowAnimDisabler::CloseType::Disable);
-    AddButton(root, "StartButton", window, &BossRush_NextStageWindow::StartButtonPush);
+    ModalBackdrop(root);
+    AddButton(root, "StartButton", window, &BossRush_NextStageWindow::StartButtonPush, "Start", -400.0f);
 }
 
 void BuildScoreResultWindow(engine::GameObject& root) {
     auto* window = AddWindowRoot<BossRushScoreResultWindow>(root, WindowAnimDisabler::CloseType::Disable);
+    ModalBackdrop(root);
     AddBackTarget(root, "WindowClose");
-    window->TokenCountText = AddChildWith<engine::Text>(root, "TokenCountText");
-    AddFillButton(root, "CloseButton", root, "WindowClose");
+    window->TokenCountText = AddNumber(root, "TokenCountText", "Tokens earned", 200.0f);
+    AddFillButton(root, "CloseButton", root, "WindowClose", "Close", -260.0f);
 }
 
 void Register(const std::string& name, void (*build)(engine::GameObject&)) {

@@ -28,9 +28,11 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/hub/TitleUI_Root.h"
+#include "game/ui/hub/WidgetPlacement.h"
 #include "game/ui/hub/WindowConventions.h"
 
 namespace game {
@@ -41,31 +43,47 @@ using Handler = void (TitleUI_Root::*)();
 constexpr float kStartPushSeconds = 0.5f;
 constexpr std::string_view kShownState = "Shown";
 
+struct TokenCountPart {
+    const char* name;
+    const char* caption;
+};
+
 struct MainButtonPart {
     TitleUI_Root::MainButton index;
     const char* name;
     Handler handler;
+    const char* label;
 };
 
 // Each button carries the handler of its own name.
 constexpr std::array<MainButtonPart, TitleUI_Root::kMainButtonCount> kMainButtons = {{
-    {TitleUI_Root::UnstableButton, "UnstableButton", &TitleUI_Root::UnstableButtonPush},
-    {TitleUI_Root::SkillButton, "SkillButton", &TitleUI_Root::SkillButtonPush},
-    {TitleUI_Root::FlavorLogButton, "FlavorLogButton", &TitleUI_Root::FlavorLogButtonPush},
-    {TitleUI_Root::CollectionButton, "CollectionButton", &TitleUI_Root::CollectionButtonPush},
-    {TitleUI_Root::GachaButton, "GachaButton", &TitleUI_Root::GachaButtonPush},
-    {TitleUI_Root::TypeSelectButton, "TypeSelectButton", &TitleUI_Root::TypeSelectButtonPush},
-    {TitleUI_Root::GameSettingButton, "GameSettingButton", &TitleUI_Root::GameSettingButtonPush},
-    {TitleUI_Root::MusicButton, "MusicButton", &TitleUI_Root::MusicButtonPush},
-    {TitleUI_Root::AchieveButton, "AchieveButton", &TitleUI_Root::AchieveButtonPush},
+    {TitleUI_Root::UnstableButton, "UnstableButton", &TitleUI_Root::UnstableButtonPush, "Unstable"},
+    {TitleUI_Root::SkillButton, "SkillButton", &TitleUI_Root::SkillButtonPush, "Skills"},
+    {TitleUI_Root::FlavorLogButton, "FlavorLogButton", &TitleUI_Root::FlavorLogButtonPush, "Story Log"},
+    {TitleUI_Root::CollectionButton, "CollectionButton", &TitleUI_Root::CollectionButtonPush, "Collection"},
+    {TitleUI_Root::GachaButton, "GachaButton", &TitleUI_Root::GachaButtonPush, "Draw"},
+    {TitleUI_Root::TypeSelectButton, "TypeSelectButton", &TitleUI_Root::TypeSelectButtonPush, "Type"},
+    {TitleUI_Root::GameSettingButton, "GameSettingButton", &TitleUI_Root::GameSettingButtonPush, "Time Box"},
+    {TitleUI_Root::MusicButton, "MusicButton", &TitleUI_Root::MusicButtonPush, "Music"},
+    {TitleUI_Root::AchieveButton, "AchieveButton", &TitleUI_Root::AchieveButtonPush, "Achievements"},
 }};
+
+constexpr int kGridColumns = 3;
+constexpr engine::Vector2 kGridCellSize{300.0f, 240.0f};
+constexpr engine::Vector2 kGridSpacing{30.0f, 30.0f};
+constexpr engine::Vector2 kNotificationMarkSize{48.0f, 48.0f};
+constexpr engine::Color kNotificationColor{0.9f, 0.15f, 0.15f, 1.0f};
+constexpr float kCountLabelWidth = 340.0f;
 
 // The buttons whose windows clear a notification as they close, in NotificationMark order.
 constexpr std::array<TitleUI_Root::MainButton, 2> kMarkedButtons = {TitleUI_Root::TypeSelectButton,
                                                                     TitleUI_Root::MusicButton};
 
-constexpr std::array<const char*, TitleUI_Root::kTokenCountTextCount> kTokenCountNames = {
-    "ScrapPureCountText", "CorePureCountText", "CoreUnstableCountText"};
+constexpr std::array<TokenCountPart, TitleUI_Root::kTokenCountTextCount> kTokenCounts = {{
+    {"ScrapPureCountText", "Scrap"},
+    {"CorePureCountText", "Cores"},
+    {"CoreUnstableCountText", "Unstable"},
+}};
 
 engine::GameObject* AddButton(engine::GameObject& parent, const std::string& name, TitleUI_Root& menu,
                               Handler handler) {
@@ -88,35 +106,72 @@ engine::Animator* AddMenuAnimator(engine::GameObject& root) {
     return animator;
 }
 
+// The currency counts share a row across the top of the screen.
+engine::Text* AddCountLabel(engine::GameObject& root, const TokenCountPart& part, size_t slot) {
+    auto* label = AddChildWith<engine::Text>(root, part.name);
+    const float offset = (static_cast<float>(slot) - 1.0f) * kCountLabelWidth;
+    PlaceAt(label->gameObject(), kTop, {offset, -90.0f}, {kCountLabelWidth - 40.0f, 80.0f});
+    return &CaptionedNumber(*label, part.caption);
+}
+
+// Only the buttons the player has earned show; they close up from the upper left, so that the menu has
+// no gaps where the hidden ones would be.
+void ArrangeMainButtons(engine::GameObject& group) {
+    constexpr float kGroupWidth = kGridColumns * kGridCellSize.x + (kGridColumns - 1) * kGridSpacing.x;
+    PlaceAt(group, kCenter, {0.0f, 80.0f}, {kGroupWidth, 780.0f});
+    auto* grid = group.AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = kGridCellSize;
+    grid->spacing = kGridSpacing;
+    grid->constraint = engine::GridConstraint::FixedColumnCount;
+    grid->constraintCount = kGridColumns;
+}
+
 void AddMainButtons(TitleUI_Root& menu, engine::GameObject& root) {
     engine::GameObject* group = engine::GameObject::Create("MainButtons", &root);
+    ArrangeMainButtons(*group);
     for (const MainButtonPart& part : kMainButtons) {
-        menu.MainButtons[static_cast<size_t>(part.index)] = AddButton(*group, part.name, menu, part.handler);
+        engine::GameObject* button = AddButton(*group, part.name, menu, part.handler);
+        ButtonFace(*button, part.label);
+        menu.MainButtons[static_cast<size_t>(part.index)] = button;
     }
     for (TitleUI_Root::MainButton marked : kMarkedButtons) {
         engine::GameObject* mark = engine::GameObject::Create(
             "NotificationMark", menu.MainButtons[static_cast<size_t>(marked)].get());
-        mark->AddComponent<engine::Image>()->raycastTarget = false;
+        PlaceAt(*mark, kTopRight, {-30.0f, -30.0f}, kNotificationMarkSize);
+        BarFill(*mark->AddComponent<engine::Image>(), kNotificationColor);
         menu.NotificationMark.emplace_back(mark);
     }
+}
+
+// The extras and the settings side by side over the large start button.
+void AddLowerButtons(TitleUI_Root& menu, engine::GameObject& root) {
+    constexpr engine::Vector2 kSideButtonSize{420.0f, 130.0f};
+    menu.ExtraContentsButton =
+        AddButton(root, "ExtraContentsButton", menu, &TitleUI_Root::ExtraContentsButtonPush);
+    PlaceAt(*menu.ExtraContentsButton, kBottom, {-250.0f, 560.0f}, kSideButtonSize);
+    ButtonFace(*menu.ExtraContentsButton, "Extras");
+    engine::GameObject* config = AddButton(root, "ConfigButton", menu, &TitleUI_Root::ConfigButtonPush);
+    PlaceAt(*config, kBottom, {250.0f, 560.0f}, kSideButtonSize);
+    ButtonFace(*config, "Settings");
+    menu.StartButton = AddButton(root, "StartButton", menu, &TitleUI_Root::NewGameStart);
+    PlaceAt(*menu.StartButton, kBottom, {0.0f, 300.0f}, {720.0f, 200.0f});
+    ButtonFace(*menu.StartButton, "Start", kAccentButtonColor)->fontSize = kHeadingFontSize;
 }
 
 }  // namespace
 
 TitleUI_Root* BuildTitleMenu(engine::GameObject& parent) {
     engine::GameObject* root = engine::GameObject::Create("TitleUI_Root", &parent);
+    Stretch(*root);
     root->SetActive(false);
     auto* menu = root->AddComponent<TitleUI_Root>();
     menu->canvasgroup = root->AddComponent<engine::CanvasGroup>();
     menu->Anim = AddMenuAnimator(*root);
-    for (size_t label = 0; label < kTokenCountNames.size(); ++label) {
-        menu->TokenCountText[label] = AddChildWith<engine::Text>(*root, kTokenCountNames[label]);
+    for (size_t label = 0; label < kTokenCounts.size(); ++label) {
+        menu->TokenCountText[label] = AddCountLabel(*root, kTokenCounts[label], label);
     }
     AddMainButtons(*menu, *root);
-    menu->ExtraContentsButton =
-        AddButton(*root, "ExtraContentsButton", *menu, &TitleUI_Root::ExtraContentsButtonPush);
-    AddButton(*root, "ConfigButton", *menu, &TitleUI_Root::ConfigButtonPush);
-    menu->StartButton = AddButton(*root, "StartButton", *menu, &TitleUI_Root::NewGameStart);
+    AddLowerButtons(*menu, *root);
     return menu;
 }
 

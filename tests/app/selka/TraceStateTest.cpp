@@ -70,7 +70,7 @@ TEST_F(TraceStateTest, AStateLineHoldsTheSceneClockControlFadeAndBalances) {
 }
 
 // A fresh save goes from the boot into the prologue's run scene, where the heroine stands: only its
-// lines describe her, and the prologue keeps her one revive shield.
+// lines describe her, and the prologue keeps her one revive shield and an untouched gauge.
 TEST_F(TraceStateTest, OnlyStateLinesOfTheRunSceneDescribeTheHeroine) {
     options.frames = 1000;
     options.untilScene = "MainScene";
@@ -91,7 +91,9 @@ TEST_F(TraceStateTest, OnlyStateLinesOfTheRunSceneDescribeTheHeroine) {
     EXPECT_TRUE(heroine.at("shield").is_number_integer());
     EXPECT_EQ(heroine.at("reviveShield"), 1);
     EXPECT_EQ(heroine.at("dashing"), false);
-    EXPECT_EQ(heroine.size(), 7u) << heroine.dump();
+    EXPECT_EQ(heroine.at("bullets"), 0) << "nothing fired without a touch";
+    EXPECT_EQ(heroine.at("gauge"), 0.0);
+    EXPECT_EQ(heroine.size(), 9u) << heroine.dump();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/FieldJson.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -33,6 +34,23 @@ TEST(ResourceFieldTest, APathNamesTheRegisteredAssetNullAnEmptyEntryAndAnythingE
     // A template at the path is not a clip.
     Resources::RegisterTemplate("Sounds/SE/NotAClip", {"NotAClip", {}});
     EXPECT_FALSE(ReadJsonValue(nlohmann::json("Sounds/SE/NotAClip"), single));
+}
+
+// A template file is read the first time a field names it, so one template file may name another
+// that nothing has loaded yet; a file that does not load is refused like a missing path.
+TEST(ResourceFieldTest, ATemplatePathReadsItsFileWhenNothingHasLoadedItYet) {
+    Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "tests/engine/assets/fixtures");
+    ASSERT_EQ(Resources::Load<Template>("Templates/Plain"), nullptr)
+        << "not loaded before the field names it";
+    std::shared_ptr<const Template> named;
+    ASSERT_TRUE(ReadJsonValue(nlohmann::json("Templates/Plain"), named));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named, Resources::Load<Template>("Templates/Plain"));
+
+    LogCapture log(LogLevel::Error);
+    EXPECT_FALSE(ReadJsonValue(nlohmann::json("Templates/Bad/UnknownType"), named));
+    EXPECT_FALSE(ReadJsonValue(nlohmann::json("Templates/NoSuchFile"), named));
+    EXPECT_EQ(named, Resources::Load<Template>("Templates/Plain"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/ResourceField.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
@@ -24,12 +25,20 @@ public:
 
 class LoaderMarker : public Component {};
 
+class LoaderSpawner : public Component {
+public:
+    std::shared_ptr<const Template> Spawn;
+
+    SELKA_FIELDS(Spawn)
+};
+
 class TemplateLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "tests/engine/assets/fixtures");
         ComponentRegistry::Register<LoaderStats>("LoaderStats");
         ComponentRegistry::Register<LoaderMarker>("LoaderMarker");
+        ComponentRegistry::Register<LoaderSpawner>("LoaderSpawner");
     }
 
     GameObject* Load(const std::string& path) {
@@ -141,6 +150,17 @@ TEST_F(TemplateLoaderTest, RefusedFilesLogOneLineNamingFileAndKeyAndRegisterNoth
         EXPECT_EQ(log.Texts(), (std::vector<std::string>{test.line}));
         EXPECT_EQ(Resources::Load<Template>(test.path), nullptr);
     }
+}
+
+// A field naming a template loads that file while the naming file is still being read, so a file that
+// names itself must be refused rather than read again without end.
+TEST_F(TemplateLoaderTest, AFileNamingItselfThroughAFieldIsRefused) {
+    LogCapture log(LogLevel::Warning);
+    EXPECT_FALSE(LoadTemplateFile("Templates/Bad/NamesItself"));
+    ASSERT_FALSE(log.Texts().empty());
+    EXPECT_EQ(log.Texts().front(),
+              "Templates/Bad/NamesItself.json: names itself through a template field while it loads");
+    EXPECT_EQ(Resources::Load<Template>("Templates/Bad/NamesItself"), nullptr);
 }
 
 }  // namespace

@@ -12,19 +12,20 @@ namespace {
 TEST(LayerMaskNames, ANewRuntimeKeepsThemAndAProcessResetRestoresTheDefaults) {
     {
         Runtime first;
-        ASSERT_TRUE(LayerMask::SetLayerName(9, "Enemy"));
+        ASSERT_TRUE(LayerMask::SetLayerName(11, "Shield"));
         ASSERT_TRUE(LayerMask::SetLayerName(LayerMask::kGroundLayer, "Floor"));
     }
     {
         Runtime second;
-        EXPECT_EQ(LayerMask::NameToLayer("Enemy"), 9);
+        EXPECT_EQ(LayerMask::NameToLayer("Shield"), 11);
         EXPECT_EQ(LayerMask::NameToLayer("Floor"), 8);
     }
     ProcessState::ResetAll();
-    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("Shield"), -1);
     EXPECT_EQ(LayerMask::NameToLayer("Floor"), -1);
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ground"), 8);
+    EXPECT_EQ(LayerMask::NameToLayer("Enemy"), LayerMask::kEnemyLayer);
 }
 
 }  // namespace

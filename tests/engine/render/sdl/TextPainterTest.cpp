@@ -85,6 +85,40 @@ TEST_F(TextPainterTest, ALabelKeepsItsTextureWhileDrawnAndLosesItWhenLeftOut) {
     EXPECT_EQ(painter->cachedTextureCount(), 0);
 }
 
+// A window smaller than the logical screen: the label is rendered at its output size rather than
+// shrunk, so it matches the same label drawn unscaled at half the size in half the box.
+TEST(ScaledTextPainterTest, AHalfScaleOutputShowsTheLabelAsIfDrawnAtHalfTheSize) {
+    UiSurface scaled{200, 50};
+    UiSurface direct{200, 50};
+    if (scaled.get() == nullptr || direct.get() == nullptr) {
+        GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+    }
+    SDL_RenderSetScale(scaled.get(), 0.5f, 0.5f);
+    auto draw = [](UiSurface& surface, int pixelSize, SDL_FRect box) {
+        std::string error;
+        std::unique_ptr<TextPainter> painter = TextPainter::Create(surface.get(), error);
+        ASSERT_NE(painter, nullptr) << error;
+        surface.Clear();
+        painter->Draw({.markup = "<color=#ff0000>Mg</color> 42",
+                       .pixelSize = pixelSize,
+                       .color = Color::White(),
+                       .alignment = TextAlignment::MiddleRight},
+                      box);
+    };
+    draw(scaled, 40, {0.0f, 0.0f, 400.0f, 100.0f});
+    draw(direct, 20, {0.0f, 0.0f, 200.0f, 50.0f});
+    int lit = 0;
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            SDL_Color a = scaled.Pixel(x, y);
+            SDL_Color b = direct.Pixel(x, y);
+            ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << "at (" << x << ", " << y << ")";
+            lit += a.r > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 50);
+}
+
 TEST_F(TextPainterTest, NothingToShowDrawsNothing) {
     painter->Draw({.markup = "", .pixelSize = 40, .color = Color::White()}, box);
     painter->Draw({.markup = "\n\n", .pixelSize = 40, .color = Color::White()}, box);

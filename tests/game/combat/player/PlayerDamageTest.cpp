@@ -219,6 +219,7 @@ TEST_F(PlayerDamageTest, SkillsGunModsAndTheCompanionShiftThePercent) {
         SkillTreeStatus::Instance->SelkaSkillTree[6] = check.damageCutLevel;
         for (int slot = 0; slot < 2; ++slot) {
             guns[static_cast<size_t>(slot)]->GunMods->assign(slot < check.gunsWithMod34 ? 1 : 0, 34);
+            guns[static_cast<size_t>(slot)]->ActiveGunMods_Reload();
         }
         ZorizaBase::Instance->isTeleportAfterAttack = check.companionAttacking;
         record().Life = 100;

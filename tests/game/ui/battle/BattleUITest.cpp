@@ -140,6 +140,21 @@ TEST_F(BattleUITest, LifeAndShieldsAreDrawnAgainstTheHeroinesMaxima) {
     }
 }
 
+// A new run sets the heroine's life after the HUD has first drawn it: the next frame shows it.
+TEST_F(BattleUITest, LabelsCatchUpWithTheRecordsOnTheNextFrame) {
+    engine::GameObject::Create("Player")->AddComponent<PlayerBase>();
+    InGameDataManager& run = InGameDataManager::Required();
+    run.Life = 0;
+    Frames(1);
+    EXPECT_EQ(HUD().LifeText->text(), "0");
+    run.Life = 100;
+    run.Scrap_Cursed = 7;
+    Frames(1);
+    EXPECT_EQ(HUD().LifeText->text(), "100");
+    EXPECT_FLOAT_EQ(HUD().LifeBar->fillAmount(), 1.0f);
+    EXPECT_EQ(HUD().MoneyText[BattleUI::ScrapCursed]->text(), "7");
+}
+
 TEST_F(BattleUITest, ThePauseButtonAsksTheHubForThePause) {
     MainManager::Required().isPlayerControllEnabled = true;
     engine::GameObject* button = &HUD().transform().Find("PauseButton")->gameObject();

@@ -121,7 +121,7 @@ TEST_F(TextCalcTest, GunStatusLinesApplyTheTemplatesUpgradeLevelInSinglePrecisio
 TEST_F(TextCalcTest, TheFirstPlaceholderRedGunOfTheCatalogue) {
     // Its template file and the gun template it inherits give these stats at upgrade level 0.
     EXPECT_EQ(TextCalc::GetGunStatusText(0, 0),
-              "ATK 10(5)x1\nCRT 5%\nCDM 50\nDBF 10%(5%)\nUSE 1\nRCT 0.25\n");
+              "ATK 10(5)x1\nCRT 5%\nCDM 1.5\nDBF 10%(5%)\nUSE 1\nRCT 0.25\n");
 }
 
 TEST_F(TextCalcTest, TheTypeChoosesTheListAndAGunPastItsListIsRefused) {
