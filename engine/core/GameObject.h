@@ -17,6 +17,10 @@
 
 namespace engine {
 
+namespace detail {
+class PhysicsWorld;
+}
+
 class GameObject final : public Object {
 public:
     // Creates an object in the running world, under parent when one is given.
@@ -74,6 +78,7 @@ public:
 private:
     friend class Runtime;
     friend class Transform;
+    friend class detail::PhysicsWorld;
     GameObject(std::string name, uint64_t sequence);
 
     void AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order);
@@ -94,6 +99,9 @@ private:
     bool kept = false;  // kept across scene loads (set on roots)
     bool destroyPending = false;
     uint64_t creationSequence = 0;
+    // Colliders of this object in the physics world: a move of an object without any needs no search
+    // of its components for them.
+    int worldColliders = 0;
     GameObject* parentObject = nullptr;
     std::vector<GameObject*> childObjects;
     std::vector<std::unique_ptr<Component>> componentList;

@@ -104,10 +104,17 @@ void Cast(const ConvexShape& moving, Vector2 origin, Vector2 direction, float di
     });
 }
 
+// A list kept across casts gets room for the most hits at once, so that it grows only with the world.
+void CastIntoKeptList(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
+                      LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
+    hits.reserve(PhysicsWorld::Instance().ColliderCount());
+    Cast(moving, origin, direction, distance, layerMask, scope, hits);
+}
+
 RaycastHit2D CastFirst(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
                        LayerMask layerMask) {
     static std::vector<RaycastHit2D> scratch;  // queries run on the main thread only
-    Cast(moving, origin, direction, distance, layerMask, Scope::First, scratch);
+    CastIntoKeptList(moving, origin, direction, distance, layerMask, Scope::First, scratch);
     return scratch.empty() ? RaycastHit2D{} : scratch.front();
 }
 
@@ -191,7 +198,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 
 void Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
                               LayerMask layerMask, std::vector<RaycastHit2D>& hits) {
-    Cast(detail::CircleShape(origin, radius), origin, direction, distance, layerMask, Scope::All, hits);
+    CastIntoKeptList(detail::CircleShape(origin, radius), origin, direction, distance, layerMask, Scope::All,
+                     hits);
 }
 
 RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,

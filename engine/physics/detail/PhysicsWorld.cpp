@@ -133,11 +133,13 @@ void PhysicsWorld::OnTransformChanged(Transform& changed) {
 
 // Runs on every transform change, so it walks the tree without building lists.
 void PhysicsWorld::QueueMoved(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        auto* collider = dynamic_cast<Collider2D*>(component.get());
-        if (collider != nullptr && collider->registered && !collider->syncQueued) {
-            collider->syncQueued = true;
-            moved.emplace_back(collider);
+    if (object.worldColliders > 0) {
+        for (const auto& component : object.components()) {
+            auto* collider = dynamic_cast<Collider2D*>(component.get());
+            if (collider != nullptr && collider->registered && !collider->syncQueued) {
+                collider->syncQueued = true;
+                moved.emplace_back(collider);
+            }
         }
     }
     for (const GameObject* child : object.children()) {
@@ -187,6 +189,7 @@ void PhysicsWorld::Register(Collider2D& collider) {
     collider.registered = true;
     collider.registration = nextRegistration++;
     colliders.push_back(&collider);
+    ++collider.gameObject().worldColliders;
     Attach(collider);
 }
 
@@ -197,6 +200,7 @@ void PhysicsWorld::Unregister(Collider2D& collider) {
     Rigidbody2D* rigidbody = collider.ownsBody ? nullptr : collider.attachedRigidbody();
     Detach(collider);
     std::erase(colliders, &collider);
+    --collider.gameObject().worldColliders;
     collider.registered = false;
     if (rigidbody != nullptr && rigidbody->body != nullptr) {
         ApplySettings(*rigidbody);
@@ -438,6 +442,8 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rigidbody) {
 }
 
 const std::vector<Candidate>& PhysicsWorld::Candidates(const ShapeBounds& bounds) {
+    // Room for every proxy of the world, so that the list grows only when the world does.
+    candidates.reserve(static_cast<size_t>(world->GetProxyCount()));
     candidates.clear();
     CandidateCollector collector(candidates);
     b2AABB box;

@@ -56,6 +56,8 @@ public:
     // The pieces in the world whose bounds may touch `bounds`, grouped by collider in the order the
     // colliders entered the world, and by piece within each.
     const std::vector<Candidate>& Candidates(const ShapeBounds& bounds);
+    // The most results one query can have: one per collider in the world.
+    size_t ColliderCount() const { return colliders.size(); }
     // The order in which the collider entered the world: the tie-break of equal query results.
     static uint64_t RegistrationOf(const Collider2D& collider);
 

@@ -343,5 +343,20 @@ TEST_F(PhysicsQueryTest, ACollidersMoveByCodeIsSeenByTheNextQueryOfTheSameStep) 
     EXPECT_EQ(Physics2D::OverlapPoint({3.5f, 3}), enemyBox);
 }
 
+// Objects without colliders are passed over when they move, so what counts is each object's own tally.
+TEST_F(PhysicsQueryTest, AMoveReachesTheCollidersOfChildrenAndThoseLeftEnabledBesideADisabledOne) {
+    GameObject* carrier = Make("Carrier", {-3, -3}, kEnemyLayer);
+    auto* riderBox = GameObject::Create("Rider", carrier)->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({-3, -3}), riderBox);
+    carrier->transform().SetPosition({3, -3});
+    EXPECT_EQ(Physics2D::OverlapPoint({3, -3}), riderBox);
+
+    auto* ring = disabledBox->gameObject().AddComponent<CircleCollider2D>();
+    disabledBox->SetEnabled(true);
+    disabledBox->SetEnabled(false);
+    disabledBox->transform().SetPosition({2, -2});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, -2}), ring);
+}
+
 }  // namespace
 }  // namespace engine
