@@ -404,6 +404,7 @@ void Runtime::DestroyNow(GameObject& object) {
     if (object.parentObject != nullptr) {
         std::erase(object.parentObject->childObjects, &object);
         object.parentObject = nullptr;
+        object.transform().ForgetWorldPose();
         object.RefreshActiveInHierarchy();
     }
     hasDeadEntries = true;

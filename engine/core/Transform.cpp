@@ -23,9 +23,45 @@ void Transform::SetChangeObserver(ChangeObserver observer) {
 }
 
 void Transform::NotifyChanged() {
+    ForgetWorldPose();
     if (changeObserver != nullptr) {
         changeObserver(*this);
     }
+}
+
+void Transform::ForgetWorldPose() {
+    if (!worldPoseKept) {
+        return;
+    }
+    worldPoseKept = false;
+    for (GameObject* child : gameObject().childObjects) {
+        child->transform().ForgetWorldPose();
+    }
+}
+
+// The parent's pose is asked for first, which keeps the chain above every kept pose kept as well.
+const Transform::WorldPose& Transform::worldPose() const {
+    if (!worldPoseKept) {
+        Transform* up = parent();
+        keptWorldPose.rotation = up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
+        keptWorldPose.position = up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
+        keptWorldPose.turn = Mathf::TurnOf(keptWorldPose.rotation);
+        worldPoseKept = true;
+    }
+    return keptWorldPose;
+}
+
+Mathf::Turn Transform::localTurn() const {
+    if (!localTurnKept) {
+        keptLocalTurn = Mathf::TurnOf(localRotationValue);
+        localTurnKept = true;
+    }
+    return keptLocalTurn;
+}
+
+void Transform::StoreLocalRotation(float degrees) {
+    localRotationValue = degrees;
+    localTurnKept = false;
 }
 
 Transform* Transform::parent() const {
@@ -36,7 +72,7 @@ Transform* Transform::parent() const {
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
     Vector3 scaled{localPoint.x * localScaleValue.x, localPoint.y * localScaleValue.y,
                    localPoint.z * localScaleValue.z};
-    Vector2 rotated = Mathf::Rotate(Vector2(scaled), localRotationValue);
+    Vector2 rotated = Mathf::Rotate(Vector2(scaled), localTurn());
     Vector3 inParent{rotated.x + localPositionValue.x, rotated.y + localPositionValue.y,
                      scaled.z + localPositionValue.z};
     Transform* up = parent();
@@ -47,14 +83,14 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     Transform* up = parent();
     Vector3 inParent = up != nullptr ? up->InverseTransformPoint(worldPoint) : worldPoint;
     Vector3 offset = inParent - localPositionValue;
-    Vector2 unrotated = Mathf::Rotate(Vector2(offset), -localRotationValue);
+    const Mathf::Turn turn = localTurn();
+    Vector2 unrotated = Mathf::Rotate(Vector2(offset), Mathf::Turn{-turn.sine, turn.cosine});
     return {SafeDivide(unrotated.x, localScaleValue.x), SafeDivide(unrotated.y, localScaleValue.y),
             SafeDivide(offset.z, localScaleValue.z)};
 }
 
 Vector3 Transform::position() const {
-    Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
+    return worldPose().position;
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -64,13 +100,12 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 float Transform::rotation() const {
-    Transform* up = parent();
-    return up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
+    return worldPose().rotation;
 }
 
 void Transform::SetRotation(float degrees) {
     Transform* up = parent();
-    localRotationValue = up != nullptr ? degrees - up->rotation() : degrees;
+    StoreLocalRotation(up != nullptr ? degrees - up->rotation() : degrees);
     NotifyChanged();
 }
 
@@ -85,13 +120,13 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector2 Transform::up() const {
-    return Mathf::DirectionFromAngle(rotation());
+    return Mathf::DirectionFromTurn(worldPose().turn);
 }
 Vector2 Transform::right() const {
-    return Mathf::Rotate(Vector2::Right(), rotation());
+    return Mathf::Rotate(Vector2::Right(), worldPose().turn);
 }
 Vector2 Transform::TransformDirection(Vector2 localDirection) const {
-    return Mathf::Rotate(localDirection, rotation());
+    return Mathf::Rotate(localDirection, worldPose().turn);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -115,6 +150,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (target != nullptr) {
         target->childObjects.push_back(&self);
     }
+    ForgetWorldPose();
     self.RefreshActiveInHierarchy();
     if (worldPositionStays) {
         SetPosition(worldPosition);

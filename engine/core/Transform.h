@@ -1,8 +1,10 @@
 // Position, rotation about z (degrees, counter-clockwise) and scale relative to the parent object.
-// World values are derived from the parent chain on request, so they never go stale.
+// World values are worked out from the parent chain when first asked for and kept until this transform
+// or an ancestor changes, since most objects are read far more often than they move.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -17,7 +19,7 @@ public:
     }
     float localRotation() const { return localRotationValue; }
     void SetLocalRotation(float degrees) {
-        localRotationValue = degrees;
+        StoreLocalRotation(degrees);
         NotifyChanged();
     }
     Vector3 localScale() const { return localScaleValue; }
@@ -58,11 +60,29 @@ public:
     static void SetChangeObserver(ChangeObserver observer);
 
 private:
+    friend class Runtime;
+
+    struct WorldPose {
+        Vector3 position;
+        float rotation = 0.0f;
+        Mathf::Turn turn;
+    };
+
+    const WorldPose& worldPose() const;
+    Mathf::Turn localTurn() const;
+    void StoreLocalRotation(float degrees);
     void NotifyChanged();
+    // Drops the kept world pose of this transform and its subtree. A kept pose implies kept poses up
+    // the whole parent chain, so a subtree whose root keeps none has nothing kept below it either.
+    void ForgetWorldPose();
 
     Vector3 localPositionValue;
     float localRotationValue = 0.0f;
     Vector3 localScaleValue = Vector3::One();
+    mutable WorldPose keptWorldPose;
+    mutable Mathf::Turn keptLocalTurn;
+    mutable bool worldPoseKept = false;
+    mutable bool localTurnKept = true;  // the turn's defaults are those of rotation 0
 };
 
 }  // namespace engine

@@ -72,9 +72,17 @@ int RoundToInt(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-Vector2 DirectionFromAngle(float angleDegrees) {
+Turn TurnOf(float angleDegrees) {
     float radians = angleDegrees * Deg2Rad;
-    return {-std::sin(radians), std::cos(radians)};
+    return {std::sin(radians), std::cos(radians)};
+}
+
+Vector2 DirectionFromTurn(Turn turn) {
+    return {-turn.sine, turn.cosine};
+}
+
+Vector2 DirectionFromAngle(float angleDegrees) {
+    return DirectionFromTurn(TurnOf(angleDegrees));
 }
 
 float AngleFromDirection(Vector2 direction) {
@@ -87,10 +95,11 @@ float DeltaAngle(float current, float target) {
 }
 
 Vector2 Rotate(Vector2 v, float angleDegrees) {
-    float radians = angleDegrees * Deg2Rad;
-    float c = std::cos(radians);
-    float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
+    return Rotate(v, TurnOf(angleDegrees));
+}
+
+Vector2 Rotate(Vector2 v, Turn turn) {
+    return {v.x * turn.cosine - v.y * turn.sine, v.x * turn.sine + v.y * turn.cosine};
 }
 
 }  // namespace Mathf

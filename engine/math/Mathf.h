@@ -42,6 +42,14 @@ int CeilToInt(float value);
 // Rounds half to even, as banker's rounding does.
 int RoundToInt(float value);
 
+// The sine and cosine of an angle, kept together so a turn used many times is worked out once.
+struct Turn {
+    float sine = 0.0f;
+    float cosine = 1.0f;
+};
+Turn TurnOf(float angleDegrees);
+// The up vector of an object turned by turn, as DirectionFromAngle gives it.
+Vector2 DirectionFromTurn(Turn turn);
 // The unit vector an object rotated by angleDegrees faces along: its up vector (-sin a, cos a).
 Vector2 DirectionFromAngle(float angleDegrees);
 // The angle, in the same convention, of a direction; in (-180, 180].
@@ -50,5 +58,6 @@ float AngleFromDirection(Vector2 direction);
 float DeltaAngle(float current, float target);
 // Rotates v counter-clockwise by angleDegrees.
 Vector2 Rotate(Vector2 v, float angleDegrees);
+Vector2 Rotate(Vector2 v, Turn turn);
 
 }  // namespace engine::Mathf
