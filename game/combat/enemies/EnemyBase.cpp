@@ -10,7 +10,7 @@ void EnemyBase::Awake() {
     if (RadObj) {
         return;
     }
-    if (engine::Transform* pivot = transform().Find(kRadObjName)) {
+    if (engine::Transform* pivot = transform().Find(PartNames::RadObj)) {
         RadObj = &pivot->gameObject();
     }
 }

@@ -40,6 +40,8 @@ public:
     static constexpr float kFadePerSecond = 4.0f;  // alpha units per unscaled second
 
     bool isViewUI = false;
+    // The boss gauge is still filling; a boss's battle start waits for it.
+    bool isAnimationWait = false;
     SELKA_FIELDS(isViewUI)
 
     engine::Ref<engine::CanvasGroup> canvasgroup;
@@ -63,6 +65,12 @@ public:
     void LifeReload();
     void ShieldReload();
     void PauseButtonPush();
+
+    // The boss gauge: shown filling to SetLifePer with SetGageCount extra-gauge marks.
+    void BossGagePop(int SetGageCount, bool SetEnabledSE, float SetLifePer);
+    void StockSet(int SetGageCount);
+    void BossGageLifeSet(float SetNowLife, float SetMaxLife);
+    void BossGage_Elase();
 
 protected:
     void Awake() override;

@@ -39,7 +39,7 @@ protected:
     // A boss built from a template, as a room places one: its core finds its pivot by name.
     EnemyBase* PlaceBoss(BossType type, engine::Vector3 position, float rotation, engine::Vector3 pivot) {
         const engine::Template first{"FirstForm", [pivot](GameObject& root) {
-                                         GameObject* rad = GameObject::Create(EnemyBase::kRadObjName, &root);
+                                         GameObject* rad = GameObject::Create(EnemyBase::PartNames::RadObj, &root);
                                          rad->transform().SetLocalPosition(pivot);
                                          root.AddComponent<EnemyBase>();
                                      }};
