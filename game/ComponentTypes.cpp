@@ -3,13 +3,25 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/bosses/Boss_Humanoid_Common.h"
+#include "game/combat/enemies/AttackLineEffect.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/enemies/EnemyBase_AutoActive.h"
 #include "game/combat/enemies/EnemyBase_Light.h"
+#include "game/combat/enemies/EnemyHomingMissile.h"
 #include "game/combat/enemies/EnemyObj.h"
+#include "game/combat/enemies/Enemy_MeleeType.h"
+#include "game/combat/enemies/Enemy_ShotType.h"
+#include "game/combat/enemies/MetaEnemyParts.h"
+#include "game/combat/enemies/MetaEnemyRoot.h"
+#include "game/combat/enemies/NavMissile.h"
+#include "game/combat/enemies/VelocityToAnimParam.h"
 #include "game/combat/player/Blue_0_BlueStandard.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GreenGun.h"
@@ -132,8 +144,20 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<MainManager>("MainManager");
     engine::ComponentRegistry::Register<MapElement>("MapElement");
     engine::ComponentRegistry::Register<EnemyBase>("EnemyBase");
+    engine::ComponentRegistry::Register<Boss_Humanoid_Common>("Boss_Humanoid_Common");
     engine::ComponentRegistry::Register<EnemyBase_Light>("EnemyBase_Light");
     engine::ComponentRegistry::Register<EnemyObj>("EnemyObj");
+    engine::ComponentRegistry::Register<EnemyBase_AutoActive>("EnemyBase_AutoActive");
+    engine::ComponentRegistry::Register<EnemyHomingMissile>("EnemyHomingMissile");
+    engine::ComponentRegistry::Register<NavMissile>("NavMissile");
+    engine::ComponentRegistry::Register<VelocityToAnimParam>("VelocityToAnimParam");
+    engine::ComponentRegistry::Register<MetaEnemyParts>("MetaEnemyParts");
+    engine::ComponentRegistry::Register<MetaEnemyRoot>("MetaEnemyRoot");
+    engine::ComponentRegistry::Register<AttackLineEffect>("AttackLineEffect");
+    engine::ComponentRegistry::Register<Enemy_ShotType>("Enemy_ShotType");
+    engine::ComponentRegistry::Register<Enemy_MeleeType>("Enemy_MeleeType");
+    engine::ComponentRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");
+    engine::ComponentRegistry::Register<engine::CircleCollider2D>("CircleCollider2D");
     engine::ComponentRegistry::Register<MapMaker>("MapMaker");
     engine::ComponentRegistry::Register<MapPlacement>("MapPlacement");
     engine::ComponentRegistry::Register<MapWall>("MapWall");

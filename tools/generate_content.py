@@ -225,8 +225,56 @@ def chips():
     }
 
 
-def plain(folder, prefix, count):
-    return {f"{TEMPLATES}/{folder}/{prefix}_{index:02d}": template() for index in range(count)}
+# Enemies: every ordinary enemy inherits one placeholder body laid out with the child names its core
+# finds its parts by (EnemyBase::PartNames); a size's base adds the size class and its kind component,
+# and an id's file states what varies by id and its drawn sprite. Elements alternate by id.
+ENEMIES = f"{TEMPLATES}/Enemies"
+ENEMY_BASE = f"{ENEMIES}/PlaceholderEnemy"
+ENEMY_LAYER = 9
+ENEMY_TAG, AIM_POINT_TAG = "Enemy", "EnemyTargetPoint"
+SMALL, MIDDLE = 0, 1  # EnemyBase.EnemySize
+DEBUFF_SLOTS = 4  # one icon per debuff slot: red, blue, green and the collapse
+STATUS_ICONS = ["Sprite/EnemyStatus/PlaceholderNotice", "Sprite/EnemyStatus/PlaceholderLost"]
+WIDGET_HEIGHT = 0.7  # of the life bar and icons above the body
+ENEMY_SIZES = {  # size: folder, file prefix, size class, kind component, base life, life step, attack range
+    "S": ("Small", "PlaceholderEnemyS", SMALL, "Enemy_ShotType", 30, 10, 2.5),
+    "L": ("Large", "PlaceholderEnemyL", MIDDLE, "Enemy_MeleeType", 150, 25, 1.0),
+}
+ENEMY_COUNTS = {"S": SMALL_ENEMY_COUNT, "L": LARGE_ENEMY_COUNT}
+
+
+def enemy_size_base(size):
+    return f"{ENEMIES}/{ENEMY_SIZES[size][1]}"
+
+
+def enemy_base_templates():
+    widgets = [{"name": "LifeBar"}, {"name": "StatusIcon", "components": [component("SpriteRenderer")]}]
+    widgets += [{"name": f"DebuffIcon_{slot}"} for slot in range(DEBUFF_SLOTS)]
+    body = {"name": "BaseObj", "tag": ENEMY_TAG, "layer": ENEMY_LAYER,
+            "components": [component("CircleCollider2D"), component("EnemyObj")],
+            "children": [{"name": "AimPoint", "tag": AIM_POINT_TAG}]}
+    bases = {ENEMY_BASE: {
+        **template(components=[component("EnemyBase", {"UseNavMesh": True, "StatusIconSprite": STATUS_ICONS})]),
+        "children": [{"name": "NavObj", "components": [component("NavMeshAgent")]}, body, {"name": "RadObj"},
+                     {**placed("UI_Root", 0.0, WIDGET_HEIGHT, []), "children": widgets}],
+    }}
+    for size, (_, _, size_class, kind, _, _, attack_range) in ENEMY_SIZES.items():
+        bases[enemy_size_base(size)] = template(ENEMY_BASE, [
+            component("EnemyBase", {"enemysize": size_class, "AttackRange": attack_range}), component(kind)])
+    return bases
+
+
+def enemies(size):
+    folder, prefix, _, _, base_life, life_step, _ = ENEMY_SIZES[size]
+    files = {}
+    for index in range(ENEMY_COUNTS[size]):
+        name = f"{prefix}_{index:02d}"
+        fields = {"MaxLife": base_life + life_step * (index % 5), "Element": index % 2}
+        files[f"{ENEMIES}/{folder}/{name}"] = {
+            **template(enemy_size_base(size), [component("EnemyBase", fields)]),
+            "children": [{"name": "SpriteRoot", "components": [component("SpriteRenderer", {"sprite": name})]}],
+        }
+    return files
 
 
 # Room objects: every access object inherits one base with the tag, the layer and the pieces its code
@@ -289,8 +337,8 @@ def catalogue_templates():
         "ObjList_BlueGun": guns("Blue", BLUE_GUN_BASE, SHOT_ALLWAYS, BLUE, BLUE_GIMMICKS),
         "ObjList_ZorizaTip": chips(),
         "ObjList_MapObj": map_objects(),
-        "ObjList_Enemy_S": plain("Enemies/Small", "PlaceholderEnemyS", SMALL_ENEMY_COUNT),
-        "ObjList_Enemy_L": plain("Enemies/Large", "PlaceholderEnemyL", LARGE_ENEMY_COUNT),
+        "ObjList_Enemy_S": enemies("S"),
+        "ObjList_Enemy_L": enemies("L"),
     }
 
 
@@ -403,19 +451,22 @@ def placeholder_room():
 
 
 # Boss templates, so far only the second forms that the boss rush swaps in by path: an enemy core of the
-# form's boss type (EnemyBase.BossType) and its aim pivot, found by the child's name.
+# form's boss type (EnemyBase.BossType) with a life gauge for every gauge it can refill from, and its aim
+# pivot, found by the child's name. The final boss's second form counts its gauges down from 7.
 ENEMY = "Enemy"
 BOSS_PRIDE_B, BOSS_RIRE_B = 1, 2
-SECOND_FORM_BOSSES = {6: BOSS_PRIDE_B, 7: BOSS_RIRE_B}
+SECOND_FORM_BOSSES = {6: (BOSS_PRIDE_B, 1), 7: (BOSS_RIRE_B, 8)}  # area: boss type, gauges
+BOSS_GAUGE_LIFE = 1000
 
 
 def boss_templates():
     return {
         f"{ENEMY}/Boss/Boss_Area{area}_B": {
-            **template(components=[component("EnemyBase", {"bosstype": boss_type})]),
+            **template(components=[component("EnemyBase", {"bosstype": boss_type,
+                                                           "ExtraLife": [BOSS_GAUGE_LIFE] * gauges})]),
             "children": [{"name": "RadObj"}],
         }
-        for area, boss_type in SECOND_FORM_BOSSES.items()
+        for area, (boss_type, gauges) in SECOND_FORM_BOSSES.items()
     }
 
 
@@ -540,7 +591,8 @@ def main():
     templates = catalogue_templates()
     write(CATALOGUE, json.dumps(catalogue(templates), indent=1) + "\n")
     entries = {path: stated for listed in templates.values() for path, stated in listed.items()}
-    write_templates(TEMPLATES, {**base_templates(), **access_object_templates(), **entries})
+    write_templates(TEMPLATES,
+                    {**base_templates(), **access_object_templates(), **enemy_base_templates(), **entries})
     write_templates(MAP, {PLACEHOLDER_ROOM: placeholder_room(), **room_templates()})
     write_templates(ENEMY, boss_templates())
     for name, rows in text_tables().items():

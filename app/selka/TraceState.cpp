@@ -9,6 +9,7 @@
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
+#include "game/core/MapManager.h"
 #include "game/core/RecordJson.h"
 #include "game/core/TokenStatus.h"
 #include "game/flow/ScreenEffectManager.h"
@@ -46,6 +47,30 @@ int BulletsInFlight(const game::GunsStatus* gun) {
     return flying;
 }
 
+// An enemy switched off is not in the fight.
+int LiveEnemies() {
+    const game::MapManager* holder = game::MapManager::Instance.get();
+    const engine::GameObject* root = holder ? holder->EnemyObjRoot.get() : nullptr;
+    if (root == nullptr) {
+        return 0;
+    }
+    int live = 0;
+    for (const engine::GameObject* enemy : root->children()) {
+        live += enemy->activeSelf() ? 1 : 0;
+    }
+    return live;
+}
+
+json Room() {
+    const game::MapManager* holder = game::MapManager::Instance.get();
+    const engine::GameObject* room = holder ? holder->InstantMap.get() : nullptr;
+    const game::InGameDataManager* run = game::InGameDataManager::Instance.get();
+    if (room == nullptr || run == nullptr || run->LastSelectedRoomID == game::InGameDataManager::kNone) {
+        return nullptr;
+    }
+    return json{{"kind", run->LastSelectedRoomType}, {"template", room->name()}};
+}
+
 // Facing is the body layer's flip: flipped is "left".
 json Heroine(const game::PlayerBase& heroine) {
     const engine::Vector3 position = heroine.transform().position();
@@ -74,7 +99,9 @@ json StateLine() {
               {"timeScale", engine::Time::timeScale()},
               {"control", manager ? json(manager->isPlayerControllEnabled) : json()},
               {"FadeParam", effects ? json(effects->FadeParam) : json()},
-              {"balances", Balances()}};
+              {"balances", Balances()},
+              {"enemies", LiveEnemies()},
+              {"room", Room()}};
     if (const game::PlayerBase* heroine = game::PlayerBase::Instance.get()) {
         line["heroine"] = Heroine(*heroine);
     }

@@ -42,6 +42,18 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+GameObject* GameObject::FindInDescendants(std::string_view descendantName) const {
+    for (GameObject* child : childObjects) {
+        if (child->name() == descendantName) {
+            return child;
+        }
+        if (GameObject* found = child->FindInDescendants(descendantName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     std::vector<GameObject*> tagged = FindGameObjectsWithTag(tag);
     return tagged.empty() ? nullptr : tagged.front();

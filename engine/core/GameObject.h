@@ -69,6 +69,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return componentList; }
+    // The first object of this name below this one, depth first in child order, inactive ones
+    // included; this object itself is not a candidate.
+    GameObject* FindInDescendants(std::string_view descendantName) const;
 
     // Calls the named method on every behaviour of this object that has it; a missing one is logged.
     void SendMessage(std::string_view method, MessageArg argument = std::nullopt);

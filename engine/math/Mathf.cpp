@@ -94,6 +94,24 @@ float DeltaAngle(float current, float target) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
+float NlerpAngle(float fromDegrees, float toDegrees, float t) {
+    const float k = Clamp01(t);
+    constexpr float kDegreesPerRadian = 57.29578f;
+    const float fromHalf = fromDegrees / kDegreesPerRadian * 0.5f;
+    const float toHalf = toDegrees / kDegreesPerRadian * 0.5f;
+    float toW = std::cos(toHalf);
+    float toZ = std::sin(toHalf);
+    const float fromW = std::cos(fromHalf);
+    const float fromZ = std::sin(fromHalf);
+    if (fromW * toW + fromZ * toZ < 0.0f) {
+        toW = -toW;
+        toZ = -toZ;
+    }
+    const float w = fromW + (toW - fromW) * k;
+    const float z = fromZ + (toZ - fromZ) * k;
+    return 2.0f * std::atan2(z, w) * kDegreesPerRadian;
+}
+
 Vector2 Rotate(Vector2 v, float angleDegrees) {
     return Rotate(v, TurnOf(angleDegrees));
 }

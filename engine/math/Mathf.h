@@ -56,6 +56,9 @@ Vector2 DirectionFromAngle(float angleDegrees);
 float AngleFromDirection(Vector2 direction);
 // The shortest signed difference from current to target, in (-180, 180].
 float DeltaAngle(float current, float target);
+// Part of the way, t clamped to 0..1, from one turn about the depth axis to another along the shorter
+// way round, as normalised interpolation between their unit quaternions goes: not at an even pace.
+float NlerpAngle(float fromDegrees, float toDegrees, float t);
 // Rotates v counter-clockwise by angleDegrees.
 Vector2 Rotate(Vector2 v, float angleDegrees);
 Vector2 Rotate(Vector2 v, Turn turn);

@@ -1,34 +1,16 @@
 #include "game/core/GunTemplateCheck.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GunsBulletPool.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/ZorizaBase.h"
+#include "game/core/TemplateProbe.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
-
-// A live copy of a template that no behaviour of it ever sees running.
-class Probe {
-public:
-    explicit Probe(const engine::Template& source) : holder(GameObject::Create("GunTemplateCheck")) {
-        holder->SetActive(false);
-        copy = engine::Instantiate(source, holder.get());
-    }
-    ~Probe() { engine::Destroy(holder.get()); }
-    Probe(const Probe&) = delete;
-    Probe& operator=(const Probe&) = delete;
-
-    GameObject& root() const { return *copy; }
-
-private:
-    engine::Ref<GameObject> holder;
-    engine::Ref<GameObject> copy;
-};
 
 std::string Entry(const char* field, size_t index) {
     return std::string(field) + "[" + std::to_string(index) + "]";
@@ -50,7 +32,7 @@ std::string BulletFault(const GunsStatus& gun, size_t index) {
     if (gun.Bullet[index] == nullptr) {
         return name + " is not a template";
     }
-    Probe bullet(*gun.Bullet[index]);
+    TemplateProbe bullet(*gun.Bullet[index]);
     const BulletBase* stats = bullet.root().GetComponent<BulletBase>();
     if (stats == nullptr) {
         return name + " has no BulletBase";
@@ -103,7 +85,7 @@ std::string StatsFault(const GunsStatus& gun, const GameObject& root) {
 }  // namespace
 
 std::string FindGunTemplateFault(const engine::Template& gun) {
-    Probe probe(gun);
+    TemplateProbe probe(gun);
     // A template without stats is given default ones, which need nothing.
     const GunsStatus* stats = probe.root().GetComponent<GunsStatus>();
     return stats ? StatsFault(*stats, probe.root()) : "";

@@ -1,7 +1,8 @@
 // Reading the catalogue file: every list is a JSON array under the field's own name; a template list
 // names each entry's template by resource path, read through the template registry, and the
-// catalogue's template adds what the list decides (the gun's id and type) on top of it. A gun or chip
-// template is checked once here (GunTemplateCheck), so a broken one never reaches a shot.
+// catalogue's template adds what the list decides (the gun's id and type) on top of it. A gun, chip or
+// enemy template is checked once here (GunTemplateCheck, EnemyTemplateCheck), so a broken one never
+// reaches a shot or a fight.
 #include "game/core/ItemResourceStorage.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 #include "engine/io/BoundedJson.h"
 #include "game/combat/player/GreenGun.h"
 #include "game/combat/player/GunsStatus.h"
+#include "game/core/EnemyTemplateCheck.h"
 #include "game/core/GunTemplateCheck.h"
 
 namespace game {
@@ -47,7 +49,7 @@ std::vector<std::string> ReadSprites(const json& catalogue, const std::string& l
     return sprites;
 }
 
-enum class TemplateKind { Plain, Gun, Chip };
+enum class TemplateKind { Plain, Gun, Chip, Enemy };
 
 template <class T>
 T* GetOrAddComponent(GameObject& object) {
@@ -63,7 +65,12 @@ Template MakeTemplate(std::string name, std::shared_ptr<const Template> loaded, 
                 if (loaded && loaded->build) {
                     loaded->build(root);
                 }
-                if (kind == TemplateKind::Plain) {
+                if (kind == TemplateKind::Enemy && !loaded) {
+                    // A stand-in without a core could never be destroyed and would hold its room uncleared.
+                    Destroy(&root);
+                    return;
+                }
+                if (kind == TemplateKind::Plain || kind == TemplateKind::Enemy) {
                     return;
                 }
                 auto* gun = GetOrAddComponent<GunsStatus>(root);
@@ -74,6 +81,20 @@ Template MakeTemplate(std::string name, std::shared_ptr<const Template> loaded, 
                     GetOrAddComponent<GreenGun>(root);
                 }
             }};
+}
+
+// What the template's user would reach for and not find; empty for a plain template.
+std::string TemplateFault(const Template& loaded, TemplateKind kind) {
+    switch (kind) {
+        case TemplateKind::Gun:
+        case TemplateKind::Chip:
+            return FindGunTemplateFault(loaded);
+        case TemplateKind::Enemy:
+            return FindEnemyTemplateFault(loaded);
+        case TemplateKind::Plain:
+            break;
+    }
+    return "";
 }
 
 std::shared_ptr<const Template> ReadTemplate(const json& entry, const std::string& list, size_t index,
@@ -88,10 +109,7 @@ std::shared_ptr<const Template> ReadTemplate(const json& entry, const std::strin
         ReportBadEntry(list, index, "no template " + path);
         return nullptr;
     }
-    if (kind == TemplateKind::Plain) {
-        return loaded;
-    }
-    if (std::string fault = FindGunTemplateFault(*loaded); !fault.empty()) {
+    if (std::string fault = TemplateFault(*loaded, kind); !fault.empty()) {
         ReportBadEntry(list, index, path + ": " + fault);
         return nullptr;
     }
@@ -174,8 +192,8 @@ bool ItemResourceStorage::LoadCatalogue() {
     ObjList_ZorizaTip =
         ReadTemplates(catalogue, "ObjList_ZorizaTip", TemplateKind::Chip, GunsStatus::GunType::Green);
     ObjList_MapObj = ReadTemplates(catalogue, "ObjList_MapObj", TemplateKind::Plain);
-    ObjList_Enemy_S = ReadTemplates(catalogue, "ObjList_Enemy_S", TemplateKind::Plain);
-    ObjList_Enemy_L = ReadTemplates(catalogue, "ObjList_Enemy_L", TemplateKind::Plain);
+    ObjList_Enemy_S = ReadTemplates(catalogue, "ObjList_Enemy_S", TemplateKind::Enemy);
+    ObjList_Enemy_L = ReadTemplates(catalogue, "ObjList_Enemy_L", TemplateKind::Enemy);
     return !catalogue.empty();
 }
 

@@ -64,8 +64,9 @@ public:
     static std::string SpriteAt(const std::vector<std::string>& sprites, int index);
 
     // Replaces the lists with the catalogue file's; a missing or malformed file leaves them empty
-    // (logged), a malformed entry, or a gun or chip template that fails its load-time check
-    // (GunTemplateCheck.h), is skipped with a log line. False when the file was unusable.
+    // (logged), a malformed entry, or a gun, chip or enemy template that fails its load-time check
+    // (GunTemplateCheck.h, EnemyTemplateCheck.h), is skipped with a log line. False when the file was
+    // unusable.
     bool LoadCatalogue();
 
 protected:

@@ -1,18 +1,117 @@
-// The enemy core's wiring from its template: the aim pivot is the child named for it.
+// The enemy core's wiring from its template: its parts are the children named for them, found anywhere
+// below the core, and the values the enabling sequence scales are taken once, when it wakes, so that
+// every enable scales from the template's own values.
 #include "game/combat/enemies/EnemyBase.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Transform.h"
+#include "game/core/InGameDataManager.h"
 
 namespace game {
 
-// A pivot set by code before the core wakes is kept.
-void EnemyBase::Awake() {
-    if (RadObj) {
+namespace {
+
+// A part set before the core wakes is kept.
+void FindPart(const engine::GameObject& root, engine::Ref<engine::GameObject>& part, const char* name) {
+    if (!part) {
+        part = root.FindInDescendants(name);
+    }
+}
+
+// The objects named prefix + 0, prefix + 1, ... up to the first missing index; a list set before the
+// core wakes is kept.
+void FindPartList(const engine::GameObject& root, std::vector<engine::Ref<engine::GameObject>>& parts,
+                  const char* prefix) {
+    if (!parts.empty()) {
         return;
     }
-    if (engine::Transform* pivot = transform().Find(PartNames::RadObj)) {
-        RadObj = &pivot->gameObject();
+    for (int index = 0;; ++index) {
+        engine::GameObject* part = root.FindInDescendants(prefix + std::to_string(index));
+        if (part == nullptr) {
+            return;
+        }
+        parts.emplace_back(part);
     }
+}
+
+template <class T>
+T* ComponentOf(const engine::GameObject* part) {
+    return part != nullptr ? part->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+const std::map<int, std::array<float, 5>> EnemyBase::NavStatusToCausality = {
+    {1, {1.5f, 0.7f, 0.8f, 1.3f, 1.0f}},    {2, {1.7f, 0.6f, 0.7f, 1.6f, 0.9f}},
+    {3, {1.8f, 0.57f, 0.65f, 1.8f, 0.85f}}, {4, {1.9f, 0.54f, 0.6f, 2.0f, 0.8f}},
+    {5, {2.0f, 0.51f, 0.55f, 2.2f, 0.75f}}, {6, {2.1f, 0.48f, 0.5f, 2.4f, 0.7f}},
+    {7, {2.2f, 0.45f, 0.45f, 2.6f, 0.65f}}, {8, {2.4f, 0.4f, 0.35f, 3.5f, 0.6f}},
+};
+
+// A second form always resumes straight into its fight.
+void EnemyBase::Awake() {
+    FindParts();
+    TakeContentValues();
+    if (bosstype == BossType::Rire_B && InGameDataManager::Instance) {
+        InGameDataManager::Instance->BossResumeID = 2;
+    }
+}
+
+void EnemyBase::FindParts() {
+    const engine::GameObject& root = gameObject();
+    FindPart(root, BaseObj, PartNames::BaseObj);
+    if (!BaseObj) {
+        BaseObj = &gameObject();
+    }
+    FindPart(root, RadObj, PartNames::RadObj);
+    FindPart(root, SpriteRoot, PartNames::SpriteRoot);
+    FindPart(root, NavObj, PartNames::NavObj);
+    FindPart(root, UI_Root, PartNames::UI_Root);
+    FindPart(root, LifeBar, PartNames::LifeBar);
+    if (!NavAgent) {
+        NavAgent = ComponentOf<engine::NavMeshAgent>(NavObj.get());
+    }
+    if (!StatusIcon) {
+        StatusIcon = ComponentOf<engine::SpriteRenderer>(root.FindInDescendants(PartNames::StatusIcon));
+    }
+    FindPartList(root, DebuffIcons, PartNames::DebuffIcon);
+    FindPartList(root, RotateObject, PartNames::RotateObject);
+    FindPartList(root, RayPosObj, PartNames::RayPosObj);
+    FindPartList(root, DestroyExplosionObj, PartNames::DestroyExplosionObj);
+    if (InvinsibleEffect.empty()) {
+        std::vector<engine::Ref<engine::GameObject>> effects;
+        FindPartList(root, effects, PartNames::InvinsibleEffect);
+        for (const engine::Ref<engine::GameObject>& effect : effects) {
+            if (engine::SpriteRenderer* sprite = ComponentOf<engine::SpriteRenderer>(effect.get())) {
+                InvinsibleEffect.emplace_back(sprite);
+            }
+        }
+    }
+}
+
+// The full life bar's width is the template's too: a bar shrunk by damage before a later enable must
+// not become the new full width.
+void EnemyBase::TakeContentValues() {
+    content = {.MaxLife = MaxLife,
+               .ActiveDelay = ActiveDelay,
+               .SearchMoveSpeed = SearchMoveSpeed,
+               .NavMoveSpeed = NavMoveSpeed,
+               .ModeChangeTime = ModeChangeTime,
+               .AttackRecast = AttackRecast,
+               .ModeChangeLostTime = ModeChangeLostTime,
+               .TeleportDelay = TeleportDelay,
+               .EvadeDelay = EvadeDelay,
+               .RotateObject_Speed = RotateObject_Speed};
+    if (LifeBar) {
+        LifeBarDefaultScale = LifeBar->transform().localScale().x;
+    }
+    isContentTaken = true;
+}
+
+engine::Vector2 EnemyBase::BodyPosition() const {
+    return BaseObj ? BaseObj->transform().position() : transform().position();
 }
 
 }  // namespace game

@@ -1,73 +1,78 @@
-// A player hit on the enemy core: the critical roll, the percent bonus of the heroine's charms and gun
-// mods (her guns only; the companion's chips get only the collection, overclock and area terms), the
-// life loss and, at no life left, the one-way destruction with its heals. Debuff slots, the collapse,
-// boss gauges, the boss's defeat and the drops join it with the rest of the enemy core.
+// A player hit on the enemy core: the debuff and critical rolls, the percent bonus of the heroine's
+// charms and gun mods (her guns only; the companion's chips get only the collection, overclock,
+// collapse and area terms), the life loss and, at no life left, a boss gauge's break or the one-way
+// destruction. Invincibility swallows a hit whole: no debuff, no alert, no number.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/combat/bosses/Boss_Humanoid_Common.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/enemies/EnemyBase_Debuffs.h"
+#include "game/combat/enemies/EnemyBreakFlourish.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/BulletCalc.h"
+#include "game/combat/player/GunFormulaTerms.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/PlayerBase.h"
-#include "game/core/GunModsStatus.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
-#include "game/core/SelkaItemStatus.h"
 #include "game/core/UnlockManager.h"
-#include "game/flow/EffectManager.h"
-#include "game/flow/MainScene_Camera.h"
-#include "game/flow/SoundPool.h"
+#include "game/ui/battle/BattleUI.h"
 #include "game/ui/battle/DamageUI.h"
 
 namespace game {
 
+using gun_terms::Charm;
+using gun_terms::CharmParam;
+using gun_terms::IsHeroineGun;
+using gun_terms::When;
+
 namespace {
 
+constexpr size_t kGreenSlot = 2;
+constexpr int kDebuffBonusCharm = 72;
+constexpr int kCriticalBonusCharm = 73;
+constexpr int kDebuffedCriticalCharm = 6;
 constexpr int kHalvedCriticalMod = 32;
+constexpr int kDebuffRollRange = 100;    // a debuff roll draws an integer in [0, 100)
 constexpr float kPercentScale = 100.0f;  // a critical roll draws a percent in [0, 100]
 constexpr float kLeastMultiplier = 0.1f;
 constexpr float kLeastGaugeFactor = 0.01f;
-constexpr int kBossRushChipBonus = 2;  // entry of UnlockBonus_Total
+constexpr float kCollapseFactor = 1.2f;
+constexpr int kCollapseBonusCharm = 138;
+constexpr size_t kBossRushChipBonus = 2;  // entry of UnlockBonus_Total
 constexpr int kHarderArea = 3;
 constexpr int kSofterArea = 4;
 constexpr int kOverclockCharm = 120;
 constexpr int kFullOverclockCharm = 121;
-constexpr int kFullOverclockCores = 4;
+constexpr float kFullOverclockCores = 4.0f;
 constexpr float kCharm60Reach = 3.0f;  // units from the shot point to the full bonus
-constexpr std::array<float, 3> kDestroyExplosionSizeBySize = {0.3f, 0.5f, 1.0f};
-constexpr int kDestroyExplosionCount = 3;
-constexpr int kDestroySound = 4;
-constexpr float kDestroySoundVolume = 1.1f;
-constexpr float kDestroyShakeCount = 5.0f;
-constexpr float kDestroyShakeSize = 0.07f;
-constexpr int kFirstKillHealCharm = 143;
-constexpr float kFirstKillHeal = 5.0f;
-constexpr int kMiddleKillHealCharm = 53;
-constexpr int kKillHealCharm = 7;
 
-float Mod(int entry) {
-    return SelkaItemStatus::SelkaMods[entry];
+// The red-or-blue bonuses that a green debuff on the enemy opens with charms 72 and 73.
+struct GreenBonus {
+    float debuff = 0.0f;
+    float critical = 0.0f;
+};
+
+GreenBonus GreenBonusOf(const GunsStatus& status, const EnemyBase& enemy) {
+    if (!IsHeroineGun(status) || !enemy.ElementDebuff[kGreenSlot]) {
+        return {};
+    }
+    return {When(Charm(kDebuffBonusCharm), CharmParam(96)), When(Charm(kCriticalBonusCharm), CharmParam(97))};
 }
 
-bool Held(int charm) {
-    return PlayerBase::HeldByHeroine(charm);
-}
-
-float When(bool condition, float value) {
-    return condition ? value : 0.0f;
-}
-
-bool isHeroineGun(const GunsStatus& status) {
-    return status.guntype == GunsStatus::GunType::Red || status.guntype == GunsStatus::GunType::Blue;
-}
-
-bool RollsCritical(const GunsStatus& status, const BulletBase& bulletbase) {
+// Always drawn, so that every hit takes the same share of the unseeded stream.
+bool RollsCritical(const GunsStatus& status, const BulletBase& bulletbase, const EnemyBase& enemy,
+                   float bonus) {
     const float roll = engine::Random::Global().Range(0.0f, kPercentScale);
-    float chance = bulletbase.CriticalPer;
+    float chance = bonus + bulletbase.CriticalPer;
+    chance +=
+        When(enemy.GetDebuffCheck() && IsHeroineGun(status) && Charm(kDebuffedCriticalCharm), CharmParam(10));
     if (status.HasMod(kHalvedCriticalMod)) {
         chance *= 0.5f;
     }
@@ -76,35 +81,36 @@ bool RollsCritical(const GunsStatus& status, const BulletBase& bulletbase) {
 
 float SizeModPercent(const GunsStatus& status, EnemyBase::EnemySize size) {
     constexpr std::array<int, 3> kModBySize = {18, 19, 20};
-    constexpr std::array<int, 3> kEntryBySize = {23, 24, 25};
-    const size_t index = static_cast<size_t>(size);
-    return When(status.HasMod(kModBySize[index]), GunModsStatus::WeaponMods[kEntryBySize[index]]);
+    constexpr std::array<size_t, 3> kEntryBySize = {23, 24, 25};
+    const auto index = static_cast<size_t>(size);
+    return When(status.HasMod(kModBySize[index]), gun_terms::ModParam(kEntryBySize[index]));
 }
 
 // The heroine's own terms, in the order they add up.
 float HeroineGunPercent(const GunsStatus& status, const BulletBase& bulletbase, const EnemyBase& enemy,
                         bool critical) {
     float percent = SizeModPercent(status, enemy.enemysize);
-    percent += When(Held(10) && !critical, Mod(13));
-    if (Held(9)) {
-        percent += critical ? Mod(137) : -Mod(138);
+    percent += When(Charm(10) && !critical, CharmParam(13));
+    if (Charm(9)) {
+        percent += critical ? CharmParam(137) : -CharmParam(138);
     }
-    percent += When(Held(13), Mod(17));
-    percent += When(Held(123), Mod(140));
-    percent -= When(Held(14), Mod(19));
-    percent -= When(Held(47), Mod(63));
-    if (Held(60)) {
+    percent += When(Charm(13), CharmParam(17));
+    percent += When(Charm(123), CharmParam(140));
+    percent -= When(Charm(14), CharmParam(19));
+    percent -= When(Charm(47), CharmParam(63));
+    if (Charm(60)) {
         const float reach = engine::Distance(bulletbase.StartPos, enemy.AimCentre());
-        percent += Mod(81) + std::min(reach / kCharm60Reach, 1.0f) * (Mod(82) - Mod(81));
+        percent += CharmParam(81) + std::min(reach / kCharm60Reach, 1.0f) * (CharmParam(82) - CharmParam(81));
     }
-    percent -= When(Held(93), Mod(115));
-    percent -= When(Held(111) && !Held(96), Mod(127));
-    percent += When(Held(150), Mod(176));
-    if (Held(159)) {
-        const float flight = std::clamp(bulletbase.ShotAfterTimeCount / Mod(189), 0.0f, 1.0f);
-        percent += Mod(190) * flight;
+    percent += When(Charm(71) && enemy.ElementDebuff[kGreenSlot], CharmParam(95));
+    percent -= When(Charm(93), CharmParam(115));
+    percent -= When(Charm(111) && !Charm(96), CharmParam(127));
+    percent += When(Charm(150), CharmParam(176));
+    if (Charm(159)) {
+        const float flight = std::clamp(bulletbase.ShotAfterTimeCount / CharmParam(189), 0.0f, 1.0f);
+        percent += CharmParam(190) * flight;
     }
-    percent -= When(Held(161), Mod(195));
+    percent -= When(Charm(161), CharmParam(195));
     return percent;
 }
 
@@ -113,8 +119,7 @@ float SharedPercent() {
     const UnlockManager& unlocks = UnlockManager::Required();
     const bool bossRush = InGameDataManager::Required().gamemode == InGameDataManager::GameMode::BossRush;
     float percent = bossRush ? unlocks.UnlockBonus_Total[kBossRushChipBonus] : unlocks.UnlockBonus_Chip;
-    percent +=
-        When(Held(kOverclockCharm), Mod(135) * static_cast<float>(SelkaItemStatus::GetOverClockCoreCount()));
+    percent += When(Charm(kOverclockCharm), CharmParam(135) * gun_terms::OverclockCores());
     return percent;
 }
 
@@ -126,9 +131,15 @@ float GaugeFactor(int element) {
     return std::max(heroine->ElementMax[static_cast<size_t>(element)] / 100.0f, kLeastGaugeFactor);
 }
 
+float CollapseFactor(const EnemyBase& enemy, float multiplier) {
+    if (!enemy.ElementDebuff[EnemyBase::kCollapseSlot]) {
+        return multiplier;
+    }
+    return (multiplier + When(Charm(kCollapseBonusCharm), CharmParam(156) / 100.0f)) * kCollapseFactor;
+}
+
 float AreaFactor() {
-    const std::vector<int>& areas = InGameDataManager::Required().AreaElement_List;
-    const int area = areas.empty() ? -1 : areas.front();
+    const int area = gun_terms::CurrentAreaElement();
     if (area == kHarderArea) {
         return 1.0f + MainManager::AreaElement_AddDamagePer / 100.0f;
     }
@@ -136,6 +147,35 @@ float AreaFactor() {
         return 1.0f - MainManager::AreaElement_AddDamagePer / 100.0f;
     }
     return 1.0f;
+}
+
+void RollDebuff(EnemyBase& enemy, const BulletBase& bulletbase, float bonus) {
+    const int roll = engine::Random::Global().Range(0, kDebuffRollRange);
+    if ((1.0f + bonus / 100.0f) * bulletbase.ElementDebuffPer > static_cast<float>(roll)) {
+        enemy_debuffs::Set(enemy, bulletbase.BulletElement, enemy_debuffs::ElementSeconds());
+    }
+}
+
+void Alert(EnemyBase& enemy) {
+    enemy.StatusIcon_Set(0);
+    enemy.aimode = EnemyBase::AImode::Ditected;
+    enemy.ModeChangeTimeCount = enemy.ModeChangeLostTime;
+    if (PlayerBase::Instance) {
+        enemy.LastDitectedPos = PlayerBase::Instance->transform().position();
+    }
+}
+
+void ShowLifeBar(const EnemyBase& enemy) {
+    if (enemy.LifeBar) {
+        enemy.LifeBar->SetActive(true);
+    }
+}
+
+void PopUp(int damage, engine::Vector2 at, bool critical) {
+    if (DamageUI::Instance) {
+        DamageUI::Instance->DamagePopUp(damage, at,
+                                        critical ? DamageUI::PopType::Critical : DamageUI::PopType::Normal);
+    }
 }
 
 }  // namespace
@@ -149,18 +189,27 @@ void EnemyBase::OnDamage(GunsStatus& status, BulletBase& bulletbase, int Damage,
     if (isInvinsibleBit || InvinsibleTime > 0.0f) {
         return;
     }
-    const bool critical = RollsCritical(status, bulletbase) || isCritical;
+    ShowLifeBar(*this);
+    const GreenBonus bonus = GreenBonusOf(status, *this);
+    RollDebuff(*this, bulletbase, bonus.debuff);
+    Alert(*this);
+    const bool critical = RollsCritical(status, bulletbase, *this, bonus.critical) || isCritical;
     const int damage = FinalDamage(status, bulletbase, Damage, critical);
-    if (DamageUI::Instance) {
-        DamageUI::Instance->DamagePopUp(damage, transform().position(),
-                                        critical ? DamageUI::PopType::Critical : DamageUI::PopType::Normal);
-    }
-    if (enemysize == EnemySize::Boss) {
+    PopUp(damage, BodyPosition(), critical);
+    if (isBoss) {
         InGameDataManager::Required().BossEnemyDamage += std::clamp(damage, 0, std::max(Life, 0));
     }
     Life -= damage;
+    LifeBarReload();
     if (Life < 1) {
-        EnemyDestroy();
+        if (ExtraLifeCount < 1) {
+            EnemyDestroy();
+        } else {
+            GaugeBreak();
+        }
+    }
+    if (isBoss) {
+        BossHudUpdate();
     }
 }
 
@@ -170,59 +219,56 @@ int EnemyBase::FinalDamage(const GunsStatus& status, const BulletBase& bulletbas
         critical ? static_cast<float>(BulletCalc::CriticalDamageCalc(static_cast<float>(Damage), bulletbase))
                  : static_cast<float>(Damage);
     float percent = 0.0f;
-    if (isHeroineGun(status)) {
+    if (IsHeroineGun(status)) {
         percent = HeroineGunPercent(status, bulletbase, *this, critical);
         base *= GaugeFactor(bulletbase.BulletElement);
     }
     percent += SharedPercent();
-    float value = std::max(1.0f + percent / 100.0f, kLeastMultiplier) * base;
-    if (Held(kFullOverclockCharm) && SelkaItemStatus::GetOverClockCoreCount() >= kFullOverclockCores) {
-        value *= 1.0f + Mod(136) / 100.0f;
+    const float multiplier = CollapseFactor(*this, std::max(1.0f + percent / 100.0f, kLeastMultiplier));
+    float value = multiplier * base;
+    if (Charm(kFullOverclockCharm) && gun_terms::OverclockCores() >= kFullOverclockCores) {
+        value *= 1.0f + CharmParam(136) / 100.0f;
     }
     value *= AreaFactor();
     return static_cast<int>(std::floor(value));
 }
 
-// The first kill's heal comes once until the heroine's charm counters are reset.
-void EnemyBase::DestroyHeals(PlayerBase& heroine) const {
-    InGameDataManager& record = InGameDataManager::Required();
-    if (heroine.HasCharm(kFirstKillHealCharm) && record.Charm143_Count == 0) {
-        record.Charm143_Count = 1;
-        heroine.LifeHealing(kFirstKillHeal, false, false);
+// Damage beyond the broken gauge does not carry over: the next gauge starts full. A template whose
+// ExtraLife stops short of the gauge a break reaches keeps the current gauge's maximum.
+void EnemyBase::GaugeBreak() {
+    ++InGameDataManager::Required().GageBreakCount;
+    ++PhaseCount;
+    --ExtraLifeCount;
+    const int gauge = bosstype == BossType::Rire_B ? ExtraLifeCount : PhaseCount;
+    if (gauge >= 0 && static_cast<size_t>(gauge) < ExtraLife.size()) {
+        MaxLife = DifFixLife(ExtraLife[static_cast<size_t>(gauge)]);
+    } else {
+        engine::Log::Warning("EnemyBase: no ExtraLife entry " + std::to_string(gauge) + " of " +
+                             std::to_string(ExtraLife.size()) + "; the gauge refills to " +
+                             std::to_string(MaxLife));
     }
-    if (enemysize == EnemySize::Middle && heroine.HasCharm(kMiddleKillHealCharm)) {
-        heroine.LifeHealing_LifePer(Mod(70), false, false);
+    Life = MaxLife;
+    ElementReset();
+    InvinsibleTime = InvinsibleSetTime;
+    if (isHumanoidBoss && bosstype != BossType::Rire_B && BossHumanoidCommon) {
+        BossHumanoidCommon->PhaseChange();
     }
-    if (heroine.HasCharm(kKillHealCharm)) {
-        heroine.LifeHealing(Mod(11), false, false);
+    PlayBreakFlourish();
+}
+
+void EnemyBase::BossHudUpdate() {
+    if (BattleUI::Instance) {
+        BattleUI::Instance->StockSet(ExtraLifeCount);
+        BattleUI::Instance->BossGageLifeSet(static_cast<float>(Life), static_cast<float>(MaxLife));
     }
 }
 
-void EnemyBase::EnemyDestroy() {
-    if (isDestroy) {
-        return;
-    }
-    isDestroy = true;
-    if (PlayerBase::Instance) {
-        PlayerBase::Instance->EnemyDestroyAfterTime = 0.0f;
-        DestroyHeals(*PlayerBase::Instance);
-    }
-    if (isTokenDrop && InGameDataManager::Instance) {
-        ++InGameDataManager::Instance->DestroyEnemyCount;
-    }
-    if (MainScene_Camera::Instance) {
-        MainScene_Camera::Instance->CameraShake(kDestroyShakeCount, kDestroyShakeSize);
-    }
-    if (SoundPool::Instance) {
-        SoundPool::Instance->PlaySoundID(kDestroySound, kDestroySoundVolume,
-                                         engine::Random::Global().Range(0.8f, 1.2f));
-    }
-    if (EffectManager::Instance) {
-        EffectManager::Instance->ExplosionEffect_Emit(
-            transform().position(), kDestroyExplosionCount,
-            kDestroyExplosionSizeBySize[static_cast<size_t>(enemysize)], 0, engine::Color::White());
-    }
-    engine::Destroy(&gameObject());
+void EnemyBase::OnTrueDamagePer(int SetDamagePer) {
+    const int damage =
+        static_cast<int>(std::floor(static_cast<float>(SetDamagePer) / 100.0f * static_cast<float>(Life)));
+    Life -= damage;
+    LifeBarReload();
+    PopUp(damage, BodyPosition(), false);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/enemies/EnemyObj.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr float kCastLength = 10.0f;
 constexpr float kHomingReach = 999.0f;
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr int kBlastParticleCount = 3;
 constexpr float kBlastParticleScale = 1.5f;
 constexpr int kBlastSound = 1;
@@ -37,24 +37,6 @@ constexpr int kBlueBombOnHitCharm = 145;
 constexpr int kBlastCriticalPerCharm = 67;
 constexpr int kBlastCriticalDamageCharm = 68;
 constexpr int kBlueElement = 1;
-
-// Normalised linear interpolation of two turns about the depth axis, along the shorter way round, as
-// turning through their unit quaternions does.
-float NlerpDegrees(float from, float to, float t) {
-    const float fromHalf = from / kDegreesPerRadian * 0.5f;
-    const float toHalf = to / kDegreesPerRadian * 0.5f;
-    float toW = std::cos(toHalf);
-    float toZ = std::sin(toHalf);
-    const float fromW = std::cos(fromHalf);
-    const float fromZ = std::sin(fromHalf);
-    if (fromW * toW + fromZ * toZ < 0.0f) {
-        toW = -toW;
-        toZ = -toZ;
-    }
-    const float w = fromW + (toW - fromW) * t;
-    const float z = fromZ + (toZ - fromZ) * t;
-    return 2.0f * std::atan2(z, w) * kDegreesPerRadian;
-}
 
 }  // namespace
 
@@ -165,7 +147,7 @@ void NormalBullet::HomingRotation() {
     }
     const float aim = BulletCalc::GetAim(transform().position(), target->transform().position());
     const float fraction = std::clamp(dt * bullet.HomingPower, 0.0f, 1.0f);
-    transform().SetRotation(NlerpDegrees(transform().rotation(), aim, fraction));
+    transform().SetRotation(engine::Mathf::NlerpAngle(transform().rotation(), aim, fraction));
 }
 
 // Walls are not tested: a homing bullet may turn toward a point it cannot reach.

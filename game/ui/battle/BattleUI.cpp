@@ -159,6 +159,7 @@ BattleUI* BattleUI::CreateInScene() {
                hud->ShieldIcon);
     AddSlotRow(*root, "ReviveShields", kReviveShieldSlots, kReviveShieldRowFromTop, kReviveShieldColor,
                hud->ReviveShieldFrame, hud->ReviveShieldIcon);
+    hud->BuildBossGage(*root);
     AddButton(*root, "PauseButton", "Pause", kEdgeMargin + kHudButtonSize.x / 2.0f)
         ->GetComponent<engine::Button>()
         ->onClick.AddListener(hud, &BattleUI::PauseButtonPush);
@@ -252,6 +253,17 @@ void BattleUI::ShieldReload() {
     ShowFirst(ShieldIcon, InGameDataManager::Required().ShieldCount);
     ShowFirst(ReviveShieldFrame, heroine.GetMaxReviveShield());
     ShowFirst(ReviveShieldIcon, heroine.ReviveShieldCount);
+}
+
+// Marks are made as a boss first needs them, so any number of extra gauges shows.
+void BattleUI::StockSet(int SetGageCount) {
+    if (!BossGageStockRow) {
+        return;
+    }
+    while (static_cast<int>(BossGageStock.size()) < SetGageCount) {
+        AddBossGageStock();
+    }
+    ShowFirst(BossGageStock, SetGageCount);
 }
 
 void BattleUI::PauseButtonPush() {

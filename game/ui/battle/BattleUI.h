@@ -1,6 +1,7 @@
-// The battle HUD of the run scene: the run's money, life and shields, icon pops and its fade in and out.
-// Its alpha follows isViewUI a little every frame rather than jumping, so events can hide and show it
-// without a flicker; the icon pops shrink in unscaled time, so they finish while the game is paused.
+// The battle HUD of the run scene: the run's money, life and shields, the boss gauge, icon pops and
+// its fade in and out. Its alpha follows isViewUI a little every frame rather than jumping, so events
+// can hide and show it without a flicker; the icon pops shrink in unscaled time, so they finish while
+// the game is paused.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -38,6 +40,9 @@ public:
     static constexpr float kIconPopSize = 64.0f;
     static constexpr float kIconShrinkPerSecond = 50.0f;
     static constexpr float kFadePerSecond = 4.0f;  // alpha units per unscaled second
+    // The boss gauge fills in this many unscaled seconds, so it also fills while the game is paused.
+    static constexpr float kBossGageFillSeconds = 0.8f;
+    static constexpr int kBossGagePopSound = 16;
 
     bool isViewUI = false;
     // The boss gauge is still filling; a boss's battle start waits for it.
@@ -56,6 +61,12 @@ public:
     std::vector<engine::Ref<engine::GameObject>> ShieldIcon;
     std::vector<engine::Ref<engine::GameObject>> ReviveShieldFrame;
     std::vector<engine::Ref<engine::GameObject>> ReviveShieldIcon;
+    // The boss gauge: its root (hidden outside boss fights), its bar and one mark per extra gauge left.
+    // Marks are added as a boss needs them, so any number of extra gauges can show.
+    engine::Ref<engine::GameObject> BossGage;
+    engine::Ref<engine::Image> BossGageBar;
+    engine::Ref<engine::GameObject> BossGageStockRow;
+    std::vector<engine::Ref<engine::GameObject>> BossGageStock;
 
     // The HUD of the run scene, built and wired; called by the scene builder.
     static BattleUI* CreateInScene();
@@ -82,6 +93,11 @@ private:
     void IconShrinkUpdate(float deltaTime);
     // Going to the background in the middle of play pauses it, so the player comes back to a pause.
     void OnApplicationPause(bool paused);
+    void BuildBossGage(engine::GameObject& root);
+    void AddBossGageStock();
+    engine::Routine BossGageFill(float SetLifePer);
+
+    engine::Coroutine bossGageFill;
 };
 
 }  // namespace game

@@ -1,10 +1,14 @@
 // The trace's state lines: every N frames of the run, with the balances under their record names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/selka/SaveCommands.h"
+#include "engine/io/SaveFile.h"
 #include "tests/app/selka/HeadlessRunFixture.h"
 
 namespace selka {
@@ -47,8 +51,9 @@ TEST_F(TraceStateTest, AStateLineFollowsEveryNthFrameUpToTheLastOne) {
     }
 }
 
-// A fresh save: no run currency yet, and the account's 30 unstable cores of a new player.
-TEST_F(TraceStateTest, AStateLineHoldsTheSceneClockControlFadeAndBalances) {
+// A fresh save: no run currency yet, and the account's 30 unstable cores of a new player; no room holder,
+// so no enemies and no room.
+TEST_F(TraceStateTest, AStateLineHoldsTheSceneClockControlFadeBalancesEnemiesAndRoom) {
     options.frames = 2;
     options.traceStateEvery = 2;
     ASSERT_EQ(RunHeadless(options), kDone);
@@ -66,11 +71,14 @@ TEST_F(TraceStateTest, AStateLineHoldsTheSceneClockControlFadeAndBalances) {
                                           {"Core_Unstable", 30},
                                           {"Fragment_Unstable", 0},
                                           {"BossRush_Token", 0}}));
-    EXPECT_EQ(state.size(), 7u) << state.dump();
+    EXPECT_EQ(state.at("enemies"), 0);
+    EXPECT_TRUE(state.at("room").is_null()) << state.dump();
+    EXPECT_EQ(state.size(), 9u) << state.dump();
 }
 
 // A fresh save goes from the boot into the prologue's run scene, where the heroine stands: only its
-// lines describe her, and the prologue keeps her one revive shield and an untouched gauge.
+// lines describe her, and the prologue keeps her one revive shield and an untouched gauge. The run
+// stops in the run scene's first frame, before its first room is built: no room and no enemy yet.
 TEST_F(TraceStateTest, OnlyStateLinesOfTheRunSceneDescribeTheHeroine) {
     options.frames = 1000;
     options.untilScene = "MainScene";
@@ -94,6 +102,34 @@ TEST_F(TraceStateTest, OnlyStateLinesOfTheRunSceneDescribeTheHeroine) {
     EXPECT_EQ(heroine.at("bullets"), 0) << "nothing fired without a touch";
     EXPECT_EQ(heroine.at("gauge"), 0.0);
     EXPECT_EQ(heroine.size(), 9u) << heroine.dump();
+    EXPECT_TRUE(last.at("room").is_null()) << last.dump();
+    EXPECT_EQ(last.at("enemies"), 0);
+}
+
+// A new run from the title (the dash example's save and script) stands in its first item room, no map
+// room chosen yet and no kind of its own; before it there is no room.
+TEST_F(TraceStateTest, AStateLineNamesTheRoomOfTheRunOnlyWhileOneIsPlayed) {
+    const std::filesystem::path example = SELKA_SOURCE_DIR "/examples/first-item-room-dash-and-access";
+    SaveOptions save;
+    save.dataDir = options.dataDir;
+    save.importFile = example.string() + ".save.json";
+    ASSERT_EQ(ImportSave(save), kDone);
+    options.inputScript = example.string() + ".jsonl";
+    options.frames = 600;
+    options.traceStateEvery = 1;
+    ASSERT_EQ(RunHeadless(options), kDone);
+    engine::SaveFile::ForgetCachedContents();
+    const std::vector<json> states = StateLines();
+    ASSERT_FALSE(states.empty());
+    EXPECT_TRUE(states.front().at("room").is_null()) << states.front().dump();
+    const json& last = states.back();
+    ASSERT_EQ(last.at("scene"), "MainScene") << last.dump();
+    const json& room = last.at("room");
+    ASSERT_TRUE(room.is_object()) << last.dump();
+    EXPECT_EQ(room.at("kind"), 999);
+    EXPECT_TRUE(room.at("template").get<std::string>().starts_with("Map_Item_0_")) << room.dump();
+    EXPECT_EQ(room.size(), 2u);
+    EXPECT_EQ(last.at("enemies"), 0);
 }
 
 }  // namespace

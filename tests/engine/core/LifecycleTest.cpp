@@ -183,6 +183,18 @@ TEST_F(LifecycleTest, FindsInCreationOrderSkipInactive) {
     EXPECT_EQ(GameObject::Find("Third"), third);
 }
 
+TEST_F(LifecycleTest, FindInDescendantsSearchesDepthFirstThroughInactiveObjectsButNotItself) {
+    GameObject* root = GameObject::Create("Part");
+    GameObject* branch = GameObject::Create("Branch", root);
+    GameObject* deep = GameObject::Create("Part", branch);
+    GameObject* later = GameObject::Create("Part", root);
+    branch->SetActive(false);
+    EXPECT_EQ(root->FindInDescendants("Part"), deep);
+    EXPECT_EQ(branch->FindInDescendants("Part"), deep);
+    EXPECT_EQ(later->FindInDescendants("Part"), nullptr);
+    EXPECT_EQ(root->FindInDescendants("Missing"), nullptr);
+}
+
 class Receiver : public Behaviour {
 public:
     int hits = 0;

@@ -39,5 +39,15 @@ TEST(Mathf, ScalarHelpers) {
     EXPECT_EQ(Vector2(0.0f, 0.0f).Normalized(), Vector2::Zero());
 }
 
+// Golden values of the quaternion blend: the half-way turn is exact, a sixth of the way falls short of
+// a sixth of the angle, and 170 to -170 goes through 180.
+TEST(Mathf, NlerpAngleTurnsTheShorterWayAndClampsItsFraction) {
+    EXPECT_NEAR(Mathf::NlerpAngle(0.0f, 90.0f, 0.5f), 45.0f, 1e-4f);
+    EXPECT_NEAR(Mathf::NlerpAngle(0.0f, 90.0f, 0.15625f), 13.209080f, 1e-4f);
+    EXPECT_NEAR(Mathf::NlerpAngle(170.0f, -170.0f, 0.15625f), 173.115789f, 1e-3f);
+    EXPECT_NEAR(Mathf::NlerpAngle(0.0f, 90.0f, 2.0f), 90.0f, 1e-4f);
+    EXPECT_NEAR(Mathf::NlerpAngle(30.0f, 90.0f, -1.0f), 30.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace engine

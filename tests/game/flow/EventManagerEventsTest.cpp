@@ -14,6 +14,9 @@
 namespace game {
 namespace {
 
+// Longer than the battle start (about 3 s) and the story removal of a boss (11 s).
+constexpr int kBossSequenceFrames = 12 * 60;
+
 class EventManagerEventsTest : public EventManagerFixture {
 protected:
     EventManagerEventsTest() : hud(engine::GameObject::Create("BattleUI")->AddComponent<BattleUI>()) {
@@ -29,6 +32,13 @@ protected:
         hud->isViewUI = on;
     }
     bool ControlOn() const { return MainManager::Required().isPlayerControllEnabled; }
+    // The battle-start sequence ends with its own line; the removal ends with the boss's object.
+    void LetBossSequencesRun() {
+        for (int frame = 0; frame < kBossSequenceFrames; ++frame) {
+            runtime->Step();
+        }
+    }
+    bool BattleStarted() const { return info.Contains("BattleStart"); }
     bool TargetLineLogged() const {
         for (const std::string& line : logLines) {
             if (line.starts_with("EventTargetEnemy")) {
@@ -44,7 +54,7 @@ protected:
 
 TEST_F(EventManagerEventsTest, NoEventOnlyLogsAndAnyOtherCodeTakesControlAndTheHudAway) {
     SetControlAndHud(true);
-    PlaceBoss();
+    engine::Ref<EnemyBase> boss = PlaceBoss();
     events->EventStart(999);
     EXPECT_TRUE(info.Contains("EventStart:999"));
     EXPECT_TRUE(ControlOn());
@@ -54,6 +64,9 @@ TEST_F(EventManagerEventsTest, NoEventOnlyLogsAndAnyOtherCodeTakesControlAndTheH
     EXPECT_TRUE(info.Contains("EventStart:5"));
     EXPECT_FALSE(ControlOn());
     EXPECT_FALSE(hud->isViewUI);
+    LetBossSequencesRun();
+    EXPECT_FALSE(BattleStarted());
+    EXPECT_TRUE(boss);
     EXPECT_FALSE(TargetLineLogged());
 }
 
@@ -66,10 +79,18 @@ TEST_F(EventManagerEventsTest, BattleStartAndDestroyGoToTheLiveTargetWithControl
     for (Case c : {Case{998, true, false}, Case{997, false, true}}) {
         SCOPED_TRACE(c.code);
         SetControlAndHud(true);
-        PlaceBoss();
+        engine::Ref<EnemyBase> boss = PlaceBoss();
+        info.Clear();
         events->EventStart(c.code);
         EXPECT_FALSE(ControlOn());
         EXPECT_FALSE(hud->isViewUI);
+        EXPECT_EQ(events->EventTargetEnemy, boss);
+        LetBossSequencesRun();
+        EXPECT_EQ(BattleStarted(), c.battle);
+        EXPECT_EQ(!boss, c.destroy);
+        if (boss) {
+            engine::Destroy(&boss->gameObject());
+        }
     }
     EXPECT_FALSE(TargetLineLogged());
 }

@@ -1,0 +1,14 @@
+// A hit during the straight flight only deflects the missile; the explosion at no life left comes
+// with the flight.
+#include "game/combat/enemies/EnemyHomingMissile.h"
+
+namespace game {
+
+void EnemyHomingMissile::OnDamage() {
+    if (HomingWaitTime >= 0.0f) {
+        return;
+    }
+    --Life;
+}
+
+}  // namespace game
