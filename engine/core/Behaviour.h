@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
@@ -11,6 +12,12 @@
 #include "engine/core/RoutineLink.h"
 
 namespace engine {
+
+// Bits of the per-frame callbacks a behaviour class overrides.
+using FrameCallbacks = uint8_t;
+inline constexpr FrameCallbacks kFixedUpdateCallback = 1;
+inline constexpr FrameCallbacks kUpdateCallback = 2;
+inline constexpr FrameCallbacks kLateUpdateCallback = 4;
 
 class Behaviour : public Component {
 public:
@@ -45,6 +52,27 @@ private:
     friend class GameObject;
     friend class RoutineScheduler;
 
+    // The frame callbacks a class overrides, worked out from its type when it is added: each frame pass
+    // walks only the behaviours that have something to do in it. A callback that the class (or a base
+    // between it and Behaviour) overrides is no longer Behaviour's own, so naming it through T either
+    // gives another class's member or is refused as that class's protected one.
+    template <class Member>
+    static constexpr bool kIsOwnCallback = std::is_same_v<Member, void (Behaviour::*)()>;
+    template <class T>
+    static constexpr FrameCallbacks FrameCallbacksOf() {
+        FrameCallbacks callbacks = 0;
+        if constexpr (!requires { requires kIsOwnCallback<decltype(&T::FixedUpdate)>; }) {
+            callbacks |= kFixedUpdateCallback;
+        }
+        if constexpr (!requires { requires kIsOwnCallback<decltype(&T::Update)>; }) {
+            callbacks |= kUpdateCallback;
+        }
+        if constexpr (!requires { requires kIsOwnCallback<decltype(&T::LateUpdate)>; }) {
+            callbacks |= kLateUpdateCallback;
+        }
+        return callbacks;
+    }
+
     // Alive and on an active object: what a routine started on it, or one of its member routines, needs.
     bool canRunRoutines() const { return !destroyed && objectActive; }
     void RefreshRunsCallbacks() { runsCallbacks = started && isActiveAndEnabled(); }
@@ -64,6 +92,7 @@ private:
     // whenever one of those four changes.
     bool runsCallbacks = false;
     int executionOrderValue = 0;
+    FrameCallbacks frameCallbacks = 0;
     uint64_t sequence = 0;                    // creation order, the tie-break of the execution order
     detail::RoutineLinkList startedRoutines;  // the chains started on this behaviour
     detail::RoutineLinkList boundRoutines;    // its member routines that run in a chain, on any behaviour

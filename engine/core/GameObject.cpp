@@ -76,6 +76,10 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     activeFlag = active;
+    // Before any OnDisable runs, so that one taking from a pool already finds this object free.
+    if (!active) {
+        NotifyIdle();
+    }
     RefreshActiveInHierarchy();
     ReportActiveChange(wasActive);
 }

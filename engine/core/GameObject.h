@@ -21,6 +21,17 @@ namespace detail {
 class PhysicsWorld;
 }
 
+// Told when a watched object goes idle: its own active flag turns off or it is marked destroyed. It
+// hears the number it watches the object under, so that a pool learns which of its objects came free
+// without walking them all.
+class IdleWatcher {
+public:
+    virtual void OnIdle(uint32_t number) = 0;
+
+protected:
+    ~IdleWatcher() = default;
+};
+
 class GameObject final : public Object {
 public:
     // Creates an object in the running world, under parent when one is given.
@@ -49,6 +60,11 @@ public:
     // Path of names from the root, joined by '/'.
     std::string Path() const;
     bool isDestroyed() const { return destroyPending; }
+    // One watcher at a time; null ends the watching.
+    void SetIdleWatcher(IdleWatcher* watcher, uint32_t number) {
+        idleWatcher = watcher;
+        idleNumber = number;
+    }
     // Kept across scene loads; marks the root of this object's tree.
     void MarkKept() { root()->kept = true; }
     bool isKept() const;
@@ -92,6 +108,11 @@ private:
     void RefreshActiveInHierarchy();
     void ReportActiveChange(bool wasActive);
     void ForEachInTree(bool includeInactive, const std::function<void(const GameObject&)>& visit) const;
+    void NotifyIdle() const {
+        if (idleWatcher != nullptr) {
+            idleWatcher->OnIdle(idleNumber);
+        }
+    }
 
     std::string objectName;
     std::string objectTag = "Untagged";
@@ -105,6 +126,8 @@ private:
     // Colliders of this object in the physics world: a move of an object without any needs no search
     // of its components for them.
     int worldColliders = 0;
+    IdleWatcher* idleWatcher = nullptr;
+    uint32_t idleNumber = 0;
     GameObject* parentObject = nullptr;
     std::vector<GameObject*> childObjects;
     std::vector<std::unique_ptr<Component>> componentList;
@@ -123,6 +146,7 @@ T* GameObject::AddComponent(Args&&... args) {
     Behaviour* behaviour = nullptr;
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         behaviour = added;
+        behaviour->frameCallbacks = Behaviour::FrameCallbacksOf<T>();
     }
     AttachComponent(std::move(component), behaviour, ExecutionOrderOf<T>());
     return added;

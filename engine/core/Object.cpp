@@ -5,35 +5,23 @@
 #include <vector>
 
 namespace engine {
-namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-struct SlotTable {
-    std::vector<Slot> slots{Slot{}};
-    std::vector<uint32_t> freeSlots;
-    int live = 0;
-};
-
-SlotTable& Table() {
-    static SlotTable table;
-    return table;
+namespace detail {
+constinit ObjectSlotTable objectSlots;
 }
 
-}  // namespace
-
 Object::Object() {
-    SlotTable& table = Table();
+    detail::ObjectSlotTable& table = detail::objectSlots;
+    if (table.slots.empty()) {
+        table.slots.emplace_back();
+    }
     uint32_t index;
     if (!table.freeSlots.empty()) {
         index = table.freeSlots.back();
         table.freeSlots.pop_back();
     } else {
         index = static_cast<uint32_t>(table.slots.size());
-        table.slots.push_back(Slot{});
+        table.slots.emplace_back();
     }
     table.slots[index].object = this;
     ownHandle = {index, table.slots[index].generation};
@@ -41,25 +29,16 @@ Object::Object() {
 }
 
 Object::~Object() {
-    SlotTable& table = Table();
-    Slot& slot = table.slots[ownHandle.index];
+    detail::ObjectSlotTable& table = detail::objectSlots;
+    detail::ObjectSlot& slot = table.slots[ownHandle.index];
     slot.object = nullptr;
     ++slot.generation;
     table.freeSlots.push_back(ownHandle.index);
     --table.live;
 }
 
-Object* Object::Resolve(ObjectHandle handle) {
-    const SlotTable& table = Table();
-    if (handle.index == 0 || handle.index >= table.slots.size()) {
-        return nullptr;
-    }
-    const Slot& slot = table.slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
 int Object::LiveCount() {
-    return Table().live;
+    return detail::objectSlots.live;
 }
 
 }  // namespace engine

@@ -4,8 +4,30 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
+
+class Object;
+
+namespace detail {
+
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct ObjectSlotTable {
+    std::vector<ObjectSlot> slots;  // slot 0, the null handle's, is made with the first object
+    std::vector<uint32_t> freeSlots;
+    int live = 0;
+};
+
+// Every Ref read resolves here, so the table is visible for inlining; constant-initialised, it is
+// ready for objects made during static initialisation and is the last static to go.
+extern constinit ObjectSlotTable objectSlots;
+
+}  // namespace detail
 
 struct ObjectHandle {
     uint32_t index = 0;  // 0 is the null handle: slot 0 is never given out
@@ -31,5 +53,14 @@ protected:
 private:
     ObjectHandle ownHandle;
 };
+
+inline Object* Object::Resolve(ObjectHandle handle) {
+    const std::vector<detail::ObjectSlot>& slots = detail::objectSlots.slots;
+    if (handle.index == 0 || handle.index >= slots.size()) {
+        return nullptr;
+    }
+    const detail::ObjectSlot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "engine/core/Assert.h"
@@ -81,10 +82,10 @@ void Runtime::Step(double unscaledSeconds) {
     RunFixedSteps();
     HooksOf(FrameHook::Input).Invoke();
     RunStarts();
-    ForEachBehaviour([](Behaviour& behaviour) { behaviour.Update(); });
+    ForEachBehaviour(kUpdateCallback, [](Behaviour& behaviour) { behaviour.Update(); });
     scheduler.RunPass(RoutinePhase::Update);
     HooksOf(FrameHook::AfterUpdate).Invoke();
-    ForEachBehaviour([](Behaviour& behaviour) { behaviour.LateUpdate(); });
+    ForEachBehaviour(kLateUpdateCallback, [](Behaviour& behaviour) { behaviour.LateUpdate(); });
     HooksOf(FrameHook::EndOfFrame).Invoke();
     scheduler.RunPass(RoutinePhase::EndOfFrame);
     ProcessDestroys();
@@ -110,7 +111,7 @@ void Runtime::RunFixedSteps() {
     while (clock.fixedAccumulator + kTolerance >= clock.fixedDeltaTime) {
         clock.fixedAccumulator -= clock.fixedDeltaTime;
         clock.inFixedStep = true;
-        ForEachBehaviour([](Behaviour& behaviour) { behaviour.FixedUpdate(); });
+        ForEachBehaviour(kFixedUpdateCallback, [](Behaviour& behaviour) { behaviour.FixedUpdate(); });
         HooksOf(FrameHook::FixedStep).Invoke();
         ++clock.fixedStepCount;
         scheduler.RunPass(RoutinePhase::FixedStep);
@@ -281,8 +282,9 @@ void Runtime::RunStarts() {
 }
 
 template <class Callback>
-void Runtime::ForEachBehaviour(Callback call) {
+void Runtime::ForEachBehaviour(FrameCallbacks callback, Callback call) {
     ++behaviourPasses;
+    const std::vector<Behaviour*>& behaviours = callbackLists[static_cast<size_t>(std::countr_zero(callback))];
     const size_t count = behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours[i];
@@ -296,10 +298,16 @@ void Runtime::ForEachBehaviour(Callback call) {
 }
 
 void Runtime::InsertBehaviour(Behaviour& behaviour) {
-    auto position = std::upper_bound(
-        behaviours.begin(), behaviours.end(), behaviour.executionOrderValue,
-        [](int value, const Behaviour* other) { return value < other->executionOrderValue; });
-    behaviours.insert(position, &behaviour);
+    for (size_t kind = 0; kind < kFrameCallbackKinds; ++kind) {
+        if ((behaviour.frameCallbacks & (1u << kind)) == 0) {
+            continue;
+        }
+        std::vector<Behaviour*>& behaviours = callbackLists[kind];
+        auto position = std::upper_bound(
+            behaviours.begin(), behaviours.end(), behaviour.executionOrderValue,
+            [](int value, const Behaviour* other) { return value < other->executionOrderValue; });
+        behaviours.insert(position, &behaviour);
+    }
 }
 
 void Runtime::DropDestroyedBehaviours() {
@@ -307,18 +315,22 @@ void Runtime::DropDestroyedBehaviours() {
         return behaviour != nullptr && behaviour->destroyed;
     };
     std::erase_if(joiningBehaviours, isDestroyed);
-    if (behaviourPasses == 0) {
-        std::erase_if(behaviours, isDestroyed);
-        return;
+    for (std::vector<Behaviour*>& behaviours : callbackLists) {
+        if (behaviourPasses == 0) {
+            std::erase_if(behaviours, isDestroyed);
+        } else {
+            std::replace_if(behaviours.begin(), behaviours.end(), isDestroyed, nullptr);
+            hasRemovedBehaviours = true;
+        }
     }
-    std::replace_if(behaviours.begin(), behaviours.end(), isDestroyed, nullptr);
-    hasRemovedBehaviours = true;
 }
 
 void Runtime::SettleBehaviours() {
     if (hasRemovedBehaviours) {
         hasRemovedBehaviours = false;
-        std::erase(behaviours, nullptr);
+        for (std::vector<Behaviour*>& behaviours : callbackLists) {
+            std::erase(behaviours, nullptr);
+        }
     }
     for (Behaviour* behaviour : joiningBehaviours) {
         InsertBehaviour(*behaviour);
@@ -396,6 +408,7 @@ void Runtime::DestroyNow(GameObject& object) {
     const size_t last = walkedTrees.size();
     for (size_t i = first; i < last; ++i) {
         walkedTrees[i]->destroyPending = true;
+        walkedTrees[i]->NotifyIdle();
     }
     for (size_t i = first; i < last; ++i) {
         VisitBehaviours(*walkedTrees[i], [this](Behaviour& behaviour) { TearDown(behaviour); });

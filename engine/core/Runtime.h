@@ -92,7 +92,7 @@ private:
     void RunFixedSteps();
     void RunStarts();
     template <class Callback>
-    void ForEachBehaviour(Callback call);
+    void ForEachBehaviour(FrameCallbacks callback, Callback call);
     void InsertBehaviour(Behaviour& behaviour);
     void DropDestroyedBehaviours();
     void SettleBehaviours();
@@ -108,9 +108,12 @@ private:
     RoutineScheduler scheduler;
     std::unique_ptr<SceneManager> sceneManager;
     std::vector<std::unique_ptr<GameObject>> objectList;
-    // Sorted by execution order, then creation order. Passes walk it in place: while one runs, a new
-    // behaviour waits in joiningBehaviours and a removed one leaves a null, both settled after it.
-    std::vector<Behaviour*> behaviours;
+    // One list per frame callback (bit i of FrameCallbacks is list i) of the behaviours whose class
+    // overrides it, so that a pass never visits one with nothing to do; each sorted by execution order,
+    // then creation order. Passes walk a list in place: while one runs, a new behaviour waits in
+    // joiningBehaviours and a removed one leaves a null, both settled after it.
+    static constexpr size_t kFrameCallbackKinds = 3;
+    std::array<std::vector<Behaviour*>, kFrameCallbackKinds> callbackLists;
     std::vector<Behaviour*> joiningBehaviours;
     int behaviourPasses = 0;
     bool hasRemovedBehaviours = false;

@@ -17,6 +17,7 @@ namespace engine {
 class Rigidbody2D;
 namespace detail {
 class PhysicsWorld;
+class QueryGrid;
 }
 
 class Collider2D : public Behaviour {
@@ -48,6 +49,7 @@ protected:
 
 private:
     friend class detail::PhysicsWorld;
+    friend class detail::QueryGrid;
 
     // What a fixture's user data points at: the piece of this collider the fixture stands for.
     struct PieceTag {
@@ -69,6 +71,7 @@ private:
     bool registered = false;
     bool syncQueued = false;    // moved by code since the world last looked
     uint64_t registration = 0;  // order of entry into the world, the tie-break of equal results
+    std::vector<uint32_t> gridSlots;  // its pieces' entries in the queries' grid
 };
 
 }  // namespace engine

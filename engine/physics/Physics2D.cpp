@@ -1,5 +1,5 @@
-// Every query is a broad phase in the Box2D world for the swept or overlapped bounds, then the exact
-// narrow phase on each candidate's pieces; a collider's result is that of its nearest piece.
+// Every query is a broad phase over the world's pieces for the swept or overlapped bounds, then the
+// exact narrow phase on each candidate's pieces; a collider's result is that of its nearest piece.
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>

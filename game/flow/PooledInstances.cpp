@@ -1,6 +1,7 @@
-// A request walks the list from the start, so the first free instance in creation order is handed out.
+// A request hands out the first free instance in creation order.
 #include "game/flow/PooledInstances.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,29 +18,59 @@ engine::Vector3 OnPlane(engine::Vector2 position) {
 
 }  // namespace
 
+PooledInstances::~PooledInstances() {
+    for (const engine::Ref<engine::GameObject>& entry : objects) {
+        if (engine::GameObject* object = entry.get()) {
+            object->SetIdleWatcher(nullptr, 0);
+        }
+    }
+}
+
+void PooledInstances::OnIdle(uint32_t number) {
+    firstFreeCandidate = std::min(firstFreeCandidate, static_cast<size_t>(number));
+}
+
+void PooledInstances::Renumber(size_t first) {
+    for (size_t index = first; index < objects.size(); ++index) {
+        if (engine::GameObject* object = objects[index].get()) {
+            object->SetIdleWatcher(this, static_cast<uint32_t>(index));
+        }
+    }
+}
+
 engine::GameObject* PooledInstances::Add(engine::GameObject& pool, engine::Vector2 position, float rotation) {
     engine::GameObject* created = engine::Instantiate(*source, OnPlane(position), rotation, &pool);
     objects.emplace_back(created);
+    Renumber(objects.size() - 1);
     return created;
 }
 
+// The walk's start is lowered before anything that can run other code (activation, instantiation), so
+// that an instance going idle meanwhile is still found by the next request.
 engine::GameObject* PooledInstances::Take(engine::GameObject& pool, engine::Vector2 position, float rotation,
                                           std::string_view missingLog) {
-    for (size_t index = 0; index < objects.size(); ++index) {
+    for (size_t index = firstFreeCandidate; index < objects.size(); ++index) {
         engine::GameObject* entry = objects[index].get();
         if (entry == nullptr || entry->isDestroyed()) {
+            if (entry != nullptr) {
+                entry->SetIdleWatcher(nullptr, 0);
+            }
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(index));
+            Renumber(index);
+            firstFreeCandidate = index;
             engine::GameObject* replacement = Add(pool, position, rotation);
             engine::Log::Warning([&] { return std::string(missingLog) + replacement->name(); });
             return replacement;
         }
         if (!entry->activeSelf()) {
+            firstFreeCandidate = index + 1;
             entry->transform().SetPosition(OnPlane(position));
             entry->transform().SetRotation(rotation);
             entry->SetActive(true);
             return entry;
         }
     }
+    firstFreeCandidate = objects.size();
     return Add(pool, position, rotation);
 }
 

@@ -15,7 +15,14 @@
 
 namespace game {
 
-struct PooledInstances {
+// Watches its instances, so that a request starts its walk at the first one that may be free rather
+// than at the start of the list; the instances point back at it, so it stays where it was made.
+struct PooledInstances final : engine::IdleWatcher {
+    PooledInstances() = default;
+    PooledInstances(const PooledInstances&) = delete;
+    PooledInstances& operator=(const PooledInstances&) = delete;
+    ~PooledInstances();
+
     std::shared_ptr<const engine::Template> source;  // held, so that its identity stays its own
     std::vector<engine::Ref<engine::GameObject>> objects;
 
@@ -24,8 +31,15 @@ struct PooledInstances {
     engine::GameObject* Take(engine::GameObject& pool, engine::Vector2 position, float rotation,
                              std::string_view missingLog);
 
+    void OnIdle(uint32_t number) override;
+
 private:
     engine::GameObject* Add(engine::GameObject& pool, engine::Vector2 position, float rotation);
+    // Watches the entries from `first` on under their places in the list.
+    void Renumber(size_t first);
+
+    // Every entry before it is alive and active.
+    size_t firstFreeCandidate = 0;
 };
 
 // A pool's instances of every template it has handed out, keyed by the template's identity.

@@ -107,19 +107,6 @@ struct PhysicsWorld::HookToken {
     }
 };
 
-class PhysicsWorld::CandidateCollector final : public b2QueryCallback {
-public:
-    explicit CandidateCollector(std::vector<Candidate>& found) : found(found) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        const auto* tag = reinterpret_cast<const Collider2D::PieceTag*>(fixture->GetUserData().pointer);
-        found.push_back({tag->collider, tag->piece});
-        return true;
-    }
-
-private:
-    std::vector<Candidate>& found;
-};
-
 PhysicsWorld::PhysicsWorld() : world(std::make_unique<b2World>(ToB2(Physics2D::kGravity))) {
     Transform::SetChangeObserver(&PhysicsWorld::OnTransformChanged);
 }
@@ -243,6 +230,7 @@ void PhysicsWorld::Detach(Collider2D& collider) {
     collider.body = nullptr;
     collider.ownsBody = false;
     collider.pieces.clear();
+    queryGrid.Remove(collider);
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D& collider) {
@@ -283,6 +271,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider, bool force) {
     collider.syncedScale = scale;
     collider.pieces.clear();
     collider.BuildWorldPieces(collider.pieces);
+    queryGrid.Place(collider, collider.registration);
     if (collider.ownsBody && (turnedOrMoved || force)) {
         collider.body->SetTransform(ToB2(position), rotation * Mathf::Deg2Rad);
     }
@@ -442,19 +431,7 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rigidbody) {
 }
 
 const std::vector<Candidate>& PhysicsWorld::Candidates(const ShapeBounds& bounds) {
-    // Room for every proxy of the world, so that the list grows only when the world does.
-    candidates.reserve(static_cast<size_t>(world->GetProxyCount()));
-    candidates.clear();
-    CandidateCollector collector(candidates);
-    b2AABB box;
-    box.lowerBound = ToB2(bounds.min);
-    box.upperBound = ToB2(bounds.max);
-    world->QueryAABB(&collector, box);
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        return a.collider->registration != b.collider->registration
-                   ? a.collider->registration < b.collider->registration
-                   : a.piece < b.piece;
-    });
+    queryGrid.Collect(bounds, candidates);
     return candidates;
 }
 

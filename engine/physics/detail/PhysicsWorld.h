@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/detail/ConvexShape.h"
+#include "engine/physics/detail/QueryGrid.h"
 
 class b2World;
 class b2Body;
@@ -21,12 +22,6 @@ class GameObject;
 class Transform;
 
 namespace detail {
-
-// A piece of a collider whose bounds may touch a query's.
-struct Candidate {
-    Collider2D* collider;
-    int piece;
-};
 
 class PhysicsWorld {
 public:
@@ -64,7 +59,6 @@ public:
 private:
     PhysicsWorld();
     struct HookToken;
-    class CandidateCollector;
 
     void EnsureHooked();
     static void OnTransformChanged(Transform& changed);
@@ -81,6 +75,9 @@ private:
     std::unique_ptr<b2World> world;
     std::vector<Collider2D*> colliders;
     std::vector<Rigidbody2D*> rigidbodies;
+    // Queries find their candidates here rather than in Box2D's tree, whose walk cost more than the
+    // exact tests it feeds; it holds the same pieces, kept in step wherever they are rebuilt.
+    QueryGrid queryGrid;
     std::vector<Candidate> candidates;
     std::vector<Ref<Collider2D>> moved;
     uint64_t nextRegistration = 1;

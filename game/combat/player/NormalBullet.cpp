@@ -38,6 +38,14 @@ constexpr int kBlastCriticalPerCharm = 67;
 constexpr int kBlastCriticalDamageCharm = 68;
 constexpr int kBlueElement = 1;
 
+// One list for every bullet's cast, reused so that flight allocates nothing once it has grown: a bullet
+// handles its touches before the next one moves, and a list per bullet, each with room for every
+// collider, would take megabytes at thousands of bullets.
+std::vector<engine::RaycastHit2D>& CastHits() {
+    static std::vector<engine::RaycastHit2D> hits;  // bullets move on the main thread only
+    return hits;
+}
+
 }  // namespace
 
 void NormalBullet::Awake() {
@@ -92,6 +100,7 @@ bool NormalBullet::TouchAlongStep(float step) {
     const engine::Vector2 heading = transform().up();
     const float reach =
         bullet.PenetrateCount > 0 ? std::min(step + bullet.ColSize, kCastLength) : kCastLength;
+    std::vector<engine::RaycastHit2D>& castHits = CastHits();
     engine::Physics2D::CircleCastAll(origin, bullet.ColSize, heading, reach, bullet.HitLayer, castHits);
     if (castHits.empty()) {
         return false;
@@ -171,13 +180,14 @@ void NormalBullet::TrailColorSet() {
         return;
     }
     const engine::Color start = ElementColor(ColorStorage::ElementTrail_StartColor, bullet.BulletElement);
-    if (bullet.Ren) {
-        bullet.Ren->color = start;
+    // Each reference resolved once: this runs for every bullet in every frame.
+    if (engine::SpriteRenderer* sprite = bullet.Ren.get()) {
+        sprite->color = start;
     }
-    if (TrailRen) {
-        TrailRen->startColor = start;
-        TrailRen->endColor = ElementColor(ColorStorage::ElementTrail_EndColor, bullet.BulletElement);
-        TrailRen->startWidth = 2.0f * bullet.ColSize;
+    if (engine::TrailRenderer* trail = TrailRen.get()) {
+        trail->startColor = start;
+        trail->endColor = ElementColor(ColorStorage::ElementTrail_EndColor, bullet.BulletElement);
+        trail->startWidth = 2.0f * bullet.ColSize;
     }
 }
 

@@ -2,14 +2,11 @@
 // every touch on the way, homing toward the nearest enemy aim point, and the blast of bomb bullets.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldEnum.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace game {
@@ -43,9 +40,6 @@ protected:
     void Update() override;
 
 private:
-    // Reused by every frame's cast, so flight allocates nothing once it has grown.
-    std::vector<engine::RaycastHit2D> castHits;
-
     // True when the frame ended at a touch.
     bool TouchAlongStep(float step);
     engine::GameObject* NearestTargetPoint() const;

@@ -1,0 +1,76 @@
+// The queries' broad phase: every piece of every collider in the world, binned by its bounds into the
+// cells of a uniform grid folded onto a fixed number of buckets. A query looks in the buckets of the
+// cells its bounds cover (or walks every piece when that is less work) and keeps the pieces whose
+// bounds, grown by a margin, touch its own, so that it finds a superset of the pieces it can hit and
+// the exact narrow phase alone decides.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/detail/ConvexShape.h"
+
+namespace engine {
+
+class Collider2D;
+
+namespace detail {
+
+// A piece of a collider whose bounds may touch a query's.
+struct Candidate {
+    Collider2D* collider;
+    int piece;
+    uint64_t registration;  // the collider's
+};
+
+class QueryGrid {
+public:
+    static constexpr float kCellSize = 1.0f;
+    // Bounds further apart than this never touch: far above any rounding of the narrow phase.
+    static constexpr float kMargin = 0.1f;
+    static constexpr uint32_t kBucketCount = 4096;  // a power of two
+    // A piece covering more cells than this is kept apart and tested by every query.
+    static constexpr double kMostCellsPerPiece = 64.0;
+
+    // Bins the collider's current pieces under its registration, in place of what it had.
+    void Place(Collider2D& collider, uint64_t registration);
+    void Remove(Collider2D& collider);
+    // The pieces whose bounds may touch `bounds`, grouped by collider in registration order and by
+    // piece within each, into `found` (emptied first).
+    void Collect(const ShapeBounds& bounds, std::vector<Candidate>& found);
+
+private:
+    struct Entry {
+        Collider2D* collider = nullptr;  // null while the slot is free
+        int piece = 0;
+        uint64_t registration = 0;
+        ShapeBounds bounds;  // the piece's, grown by the margin: the grid needs it nowhere tighter
+        bool isWide = false;
+        uint64_t lastQuery = 0;  // a piece in several buckets is looked at once per query
+    };
+    struct CellRange {
+        int64_t minX, minY, maxX, maxY;
+        double Count() const {
+            return static_cast<double>(maxX - minX + 1) * static_cast<double>(maxY - minY + 1);
+        }
+    };
+
+    static CellRange CellsOf(const ShapeBounds& bounds);
+    static uint32_t BucketOf(int64_t x, int64_t y);
+    template <class Visit>
+    static void ForEachBucket(const CellRange& cells, Visit visit);
+    uint32_t NewSlot();
+    void Unbin(uint32_t slot);
+    void Keep(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found);
+
+    std::vector<Entry> entries;
+    std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> wideSlots;
+    std::array<std::vector<uint32_t>, kBucketCount> buckets;
+    size_t liveEntries = 0;
+    uint64_t queries = 0;
+};
+
+}  // namespace detail
+}  // namespace engine
