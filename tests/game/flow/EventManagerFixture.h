@@ -14,6 +14,7 @@
 #include "game/flow/EventManager.h"
 #include "game/flow/ScreenEffectManager.h"
 #include "game/flow/SoundPool.h"
+#include "tests/game/flow/SilentSoundClip.h"
 #include "tests/game/ui/hub/HubFixture.h"
 
 namespace game {
@@ -34,15 +35,7 @@ protected:
     }
 
     // Sound `id` becomes a clip of half a second.
-    static SoundPool& SoundWithHalfSecondClip(int id) {
-        SoundPool& sounds = SoundPool::Required();
-        if (sounds.SE_List.size() <= static_cast<size_t>(id)) {
-            sounds.SE_List.resize(static_cast<size_t>(id) + 1);
-        }
-        sounds.SE_List[static_cast<size_t>(id)] =
-            engine::AudioClip::Silent("SE_" + std::to_string(id), 24000, 1, 48000);
-        return sounds;
-    }
+    static SoundPool& SoundWithHalfSecondClip(int id) { return GiveSilentSound(id, 24000); }
 
     // The heroine with one opaque body sprite.
     static PlayerBase& BuildHeroine() {

@@ -23,6 +23,10 @@
 
 namespace game {
 
+// A frame time whose sums are exact in single precision, so timers land on their lines.
+constexpr double kBinaryStep = 1.0 / 64.0;
+constexpr float kBinaryFrame = 1.0f / 64.0f;
+
 // Answers the core's attack messages the way a kind component would, keeping their order.
 class AttackMessageLog : public engine::Behaviour {
 public:

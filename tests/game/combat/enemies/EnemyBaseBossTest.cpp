@@ -26,6 +26,7 @@
 #include "game/flow/SoundPool.h"
 #include "game/ui/battle/BattleUI.h"
 #include "tests/game/combat/enemies/EnemyFixture.h"
+#include "tests/game/flow/SilentSoundClip.h"
 
 namespace game {
 namespace {
@@ -99,15 +100,6 @@ protected:
     static std::string ClipName(const engine::Ref<engine::AudioSource>& source) {
         return source && source->clip() ? source->clip()->name() : "";
     }
-    // Sound `id` becomes a silent clip of a second named after the id.
-    static void GiveSound(int id) {
-        SoundPool& sounds = SoundPool::Required();
-        if (sounds.SE_List.size() <= static_cast<size_t>(id)) {
-            sounds.SE_List.resize(static_cast<size_t>(id) + 1);
-        }
-        sounds.SE_List[static_cast<size_t>(id)] =
-            engine::AudioClip::Silent("SE_" + std::to_string(id), 48000, 1, 48000);
-    }
     // The sound effects playing now, by clip name, with their pitch.
     static std::vector<std::pair<std::string, float>> Playing() {
         std::vector<std::pair<std::string, float>> playing;
@@ -162,7 +154,7 @@ TEST_F(EnemyBaseBossTest, AStoryBattleStartHoldsControlThroughIntroAndGaugeThenH
 }
 
 TEST_F(EnemyBaseBossTest, TheBattleStartSoundPlaysForEveryBossButTheFinalSecondForm) {
-    GiveSound(13);
+    GiveSilentSound(13);
     for (BossType type : {BossType::None, BossType::Rire_B}) {
         SCOPED_TRACE(static_cast<int>(type));
         MainManager::Required().Rire_InBattle = true;  // no entrance wait

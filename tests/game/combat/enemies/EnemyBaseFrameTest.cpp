@@ -24,8 +24,6 @@ namespace {
 using AImode = EnemyBase::AImode;
 using Size = EnemyBase::EnemySize;
 
-constexpr double kBinaryStep = 1.0 / 64.0;  // a frame time whose sums are exact in single precision
-constexpr float kBinaryFrame = 1.0f / 64.0f;
 constexpr float kSqrt3 = 1.7320508f;
 
 class EnemyBaseFrameTest : public EnemyAIFixture {

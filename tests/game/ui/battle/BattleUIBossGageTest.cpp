@@ -11,6 +11,7 @@
 #include "game/core/InGameDataManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/ui/battle/BattleUI.h"
+#include "tests/game/flow/SilentSoundClip.h"
 #include "tests/game/ui/hub/HubFixture.h"
 
 namespace game {
@@ -20,7 +21,7 @@ class BattleUIBossGageTest : public HubFixture {
 protected:
     BattleUIBossGageTest() {
         hud = BattleUI::CreateInScene();
-        GiveSound(BattleUI::kBossGagePopSound);
+        GiveSilentSound(BattleUI::kBossGagePopSound);
     }
     ~BattleUIBossGageTest() override { engine::Time::SetTimeScale(1.0f); }
 
@@ -32,15 +33,6 @@ protected:
             shown += mark->activeSelf() ? 1 : 0;
         }
         return shown;
-    }
-    // Sound `id` becomes a silent clip of a second named after the id.
-    static void GiveSound(int id) {
-        SoundPool& sounds = SoundPool::Required();
-        if (sounds.SE_List.size() <= static_cast<size_t>(id)) {
-            sounds.SE_List.resize(static_cast<size_t>(id) + 1);
-        }
-        sounds.SE_List[static_cast<size_t>(id)] =
-            engine::AudioClip::Silent("SE_" + std::to_string(id), 48000, 1, 48000);
     }
     static bool GaugeSoundPlaying() {
         bool playing = false;
