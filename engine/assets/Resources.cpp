@@ -62,6 +62,25 @@ const std::filesystem::path& Resources::ContentRoot() {
     return ContentRootValue();
 }
 
+std::vector<std::string> Resources::ContentFilePaths(const std::string& folder,
+                                                     const std::string& extension) {
+    std::vector<std::string> found;
+    const std::filesystem::path root = ContentRoot() / folder;
+    std::error_code error;
+    if (!IsSafeRelativePath(folder) || !std::filesystem::is_directory(root, error)) {
+        return found;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() != extension) {
+            continue;
+        }
+        std::filesystem::path relative = entry.path().lexically_relative(ContentRoot());
+        found.push_back(relative.replace_extension().generic_string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 std::map<std::type_index, Resources::FileLoaderEntry>& Resources::Loaders() {
     static ProcessLocal<std::map<std::type_index, FileLoaderEntry>> loaders(
         ProcessState::Lifetime::Setting, [] {

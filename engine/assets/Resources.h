@@ -64,6 +64,12 @@ public:
     // Every asset of that type in the folder and below it, in path order.
     template <class T>
     static std::vector<std::shared_ptr<const T>> LoadAll(const std::string& folder);
+    // The paths of the assets of that type registered in the folder and below it, in path order.
+    template <class T>
+    static std::vector<std::string> RegisteredPaths(const std::string& folder);
+    // The paths (without extension) of the content files in the folder and below it that end in one
+    // of the extensions, in path order; none for a folder outside the content root.
+    static std::vector<std::string> ContentFilePaths(const std::string& folder, const std::string& extension);
     template <class T>
     static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path);
     // Music and other assets by address ("Assets/BundleFile/BGM/01_Title_Intro.ogg"); may fail.
@@ -118,6 +124,18 @@ std::vector<std::shared_ptr<const T>> Resources::LoadAll(const std::string& fold
         }
         if (auto entry = entries.find(std::type_index(typeid(T))); entry != entries.end()) {
             found.push_back(std::static_pointer_cast<const T>(entry->second));
+        }
+    }
+    return found;
+}
+
+template <class T>
+std::vector<std::string> Resources::RegisteredPaths(const std::string& folder) {
+    std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    std::vector<std::string> found;
+    for (const auto& [path, entries] : Registry()) {
+        if (path.compare(0, prefix.size(), prefix) == 0 && entries.contains(std::type_index(typeid(T)))) {
+            found.push_back(path);
         }
     }
     return found;

@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -289,6 +290,59 @@ std::shared_ptr<const Template> LoadTemplate(const std::string& path) {
         return registered;
     }
     return LoadTemplateFile(path) ? Resources::Load<Template>(path) : nullptr;
+}
+
+namespace {
+
+// Runs of digits compare by value, so numbered files keep their numeric order.
+bool NaturalLess(const std::string& left, const std::string& right) {
+    size_t a = 0;
+    size_t b = 0;
+    while (a < left.size() && b < right.size()) {
+        const bool digitA = std::isdigit(static_cast<unsigned char>(left[a])) != 0;
+        const bool digitB = std::isdigit(static_cast<unsigned char>(right[b])) != 0;
+        if (!digitA || !digitB) {
+            if (left[a] != right[b]) {
+                return left[a] < right[b];
+            }
+            ++a;
+            ++b;
+            continue;
+        }
+        const size_t endA = left.find_first_not_of("0123456789", a);
+        const size_t endB = right.find_first_not_of("0123456789", b);
+        const std::string numberA = left.substr(a, endA == std::string::npos ? std::string::npos : endA - a);
+        const std::string numberB = right.substr(b, endB == std::string::npos ? std::string::npos : endB - b);
+        const std::string trimmedA = numberA.substr(std::min(numberA.find_first_not_of('0'), numberA.size()));
+        const std::string trimmedB = numberB.substr(std::min(numberB.find_first_not_of('0'), numberB.size()));
+        if (trimmedA.size() != trimmedB.size()) {
+            return trimmedA.size() < trimmedB.size();
+        }
+        if (trimmedA != trimmedB) {
+            return trimmedA < trimmedB;
+        }
+        a += numberA.size();
+        b += numberB.size();
+    }
+    return left.size() - a < right.size() - b;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const Template>> LoadTemplateFolder(const std::string& folder) {
+    std::vector<std::string> paths = Resources::RegisteredPaths<Template>(folder);
+    for (std::string& file : Resources::ContentFilePaths(folder, ".json")) {
+        paths.push_back(std::move(file));
+    }
+    std::sort(paths.begin(), paths.end(), NaturalLess);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    std::vector<std::shared_ptr<const Template>> found;
+    for (const std::string& path : paths) {
+        if (std::shared_ptr<const Template> loaded = LoadTemplate(path)) {
+            found.push_back(std::move(loaded));
+        }
+    }
+    return found;
 }
 
 }  // namespace engine

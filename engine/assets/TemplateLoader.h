@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Template.h"
 
@@ -22,5 +23,10 @@ bool LoadTemplateFile(const std::string& path);
 // The template registered under `path`, else the template file there, loaded and registered first;
 // null when there is neither, after the loader's error line.
 std::shared_ptr<const Template> LoadTemplate(const std::string& path);
+
+// Every template registered in the folder or below it and every template file there, each once, in
+// the order of their paths with numbers compared by value ("Room_2" before "Room_10"). A file that
+// fails to load is left out after the loader's error line.
+std::vector<std::shared_ptr<const Template>> LoadTemplateFolder(const std::string& folder);
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+// Pending: the markers and the fight.
 #include "game/run/map/EncountWindow.h"
 
 #include "game/ui/hub/WindowConventions.h"
@@ -8,7 +9,9 @@ void EncountWindow::OnEnable() {
     if (isOpen) {
         return;
     }
-    ReturnMarkers();
+    if (uiPool) {
+        uiPool->AllPooling();
+    }
     StopPlay();
     OpenWindowSteps({isOpen, canvasgroup.get(), MainAnim.get()});
 }
@@ -18,7 +21,9 @@ void EncountWindow::WindowClose() {
     if (!isOpen) {
         return;
     }
-    ReturnMarkers();
+    if (uiPool) {
+        uiPool->AllPooling();
+    }
     isOpen = false;
     SetWindowInteractive(canvasgroup.get(), false);
     if (MainAnim) {
@@ -26,10 +31,10 @@ void EncountWindow::WindowClose() {
     }
 }
 
-void EncountWindow::ReturnMarkers() {
-    if (uiPool) {
-        uiPool->AllPooling();
-    }
-}
+void EncountWindow::MakerOn() {}
+void EncountWindow::FightButtonPush() {}
+void EncountWindow::PauseButtonPush() {}
+void EncountWindow::AreaElementIconPush() {}
+void EncountWindow::Update() {}
 
 }  // namespace game

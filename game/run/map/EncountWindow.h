@@ -1,34 +1,47 @@
 // The short pause at the start of a battle or core room: it opens itself when the hub shows it,
-// stopping time and player control until the fight starts. Closing without a fight (a game over)
-// leaves time and control to whoever closes it.
+// freezing time and player control, marks every enemy after a moment of real time, and wakes the
+// enemies on Fight. Closing without a fight (a game over) leaves time and control to whoever closes it.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ui/hub/UI_Pool.h"
 
 namespace game {
 
 class EncountWindow : public engine::Behaviour {
 public:
+    static constexpr float kFrameTurnSpeed = 50.0f;  // degrees per second, alternating in sign
+
     engine::Ref<engine::CanvasGroup> canvasgroup;
     engine::Ref<engine::Animator> MainAnim;
-    // Holds the enemies' lock-on markers.
+    // Its first pre-pooled template is the lock-on marker.
     engine::Ref<UI_Pool> uiPool;
+    std::vector<engine::Ref<engine::RectTransform>> BG_Frame_Rect;
+    engine::Ref<engine::Image> MapElementImage;
 
     bool isOpen = false;
-    SELKA_FIELDS(isOpen)
+    bool isMakerPop = false;
+    float DelayTime = 1.5f;
+    float DelayTimeCount = 0.0f;
+    SELKA_FIELDS(isOpen, isMakerPop, DelayTime, DelayTimeCount)
 
+    void MakerOn();
+    void FightButtonPush();
+    void PauseButtonPush();
+    void AreaElementIconPush();
     void WindowClose();
 
 protected:
     void OnEnable() override;
-
-private:
-    void ReturnMarkers();
+    void Update() override;
 };
 
 }  // namespace game

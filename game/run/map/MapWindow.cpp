@@ -1,3 +1,4 @@
+// Pending: the frame step and the choice of a room.
 #include "game/run/map/MapWindow.h"
 
 #include <array>
@@ -71,18 +72,26 @@ void MapWindow::CanvasIntractSet(bool SetEnabled) {
     SetWindowInteractive(MainCanvasGroup.get(), SetEnabled);
 }
 
-// One step a frame, so that the room just left has gone before the run stands between rooms again.
-engine::Routine MapWindow::WindowReturnCoroutine() {
-    CanvasIntractSet(false);
-    co_await engine::NextFrame();
-    InGameDataManager& run = InGameDataManager::Required();
-    run.LastSelectedRoomID = InGameDataManager::kNone;
-    run.isResumeDataActive = true;
-    run.DataSave(false);
-    UnlockManager::Required().DataSave();
-    GameSetting::Required().DataSave();
-    co_await engine::NextFrame();
-    CanvasIntractSet(true);
+void MapWindow::Start() {}
+void MapWindow::OnEnable() {}
+void MapWindow::Update() {}
+void MapWindow::AnimModeUpdate(float) {}
+void MapWindow::OnApplicationPause(bool) {}
+void MapWindow::MapFloorButton_Push(engine::Vector2, MapFloorButton*) {}
+MapFloorButton* MapWindow::TargetButton() {
+    return nullptr;
 }
+bool MapWindow::isActivateMap() const {
+    return true;
+}
+bool MapWindow::isActivateBoss() const {
+    return true;
+}
+void MapWindow::MapObjDestroy() {}
+void MapWindow::StatusButtonPush() {}
+void MapWindow::ListView() {}
+void MapWindow::TokenIconUpdate() {}
+void MapWindow::RecomendParticle_PosSet(engine::RectTransform*) {}
+void MapWindow::RecomendParticle_Update() {}
 
 }  // namespace game
