@@ -185,6 +185,8 @@ bool ItemResourceStorage::LoadCatalogue() {
     ItemIcons = ReadSprites(catalogue, "ItemIcons");
     TokenSprite = ReadSprites(catalogue, "TokenSprite");
     ZorizaStatusIcon = ReadSprites(catalogue, "ZorizaStatusIcon");
+    MapIcon = ReadSprites(catalogue, "MapIcon");
+    AreaElementIcon = ReadSprites(catalogue, "AreaElementIcon");
     EnsureClips();
     ObjList_RedGun = ReadTemplates(catalogue, "ObjList_RedGun", TemplateKind::Gun, GunsStatus::GunType::Red);
     ObjList_BlueGun =

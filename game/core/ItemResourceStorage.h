@@ -39,6 +39,10 @@ public:
     std::vector<std::string> TokenSprite;
     // By companion status id.
     std::vector<std::string> ZorizaStatusIcon;
+    // Room icons of the area map by room kind; 11 and 12 the gun-box room by the next gun's element.
+    std::vector<std::string> MapIcon;
+    // By area-element id.
+    std::vector<std::string> AreaElementIcon;
 
     // Each entry builds the template that its catalogue path names; gun and chip templates always carry
     // a GunsStatus (chips also a GreenGun) with their catalogue stats. Template files name component
