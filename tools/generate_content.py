@@ -396,6 +396,12 @@ def placed(name, x, y, components, layer=None):
     return child
 
 
+def wall(name, x, y, width, height):
+    # Bullets stop at what is tagged "Ground"; the dash and the aim find walls by their layer.
+    return {**placed(name, x, y, [component("MapWall", {"width": width, "height": height})], GROUND_LAYER),
+            "tag": GROUND_TAG}
+
+
 def walls():
     span_x = 2 * (ROOM_HALF_WIDTH + WALL_THICKNESS)
     span_y = 2 * ROOM_HALF_HEIGHT
@@ -407,22 +413,48 @@ def walls():
         ("LeftWall", -edge_x, 0.0, WALL_THICKNESS, span_y),
         ("RightWall", edge_x, 0.0, WALL_THICKNESS, span_y),
     ]
-    # Bullets stop at what is tagged "Ground"; the dash and the aim find walls by their layer.
-    return [
-        {**placed(f"Placeholder{name}", x, y, [component("MapWall", {"width": width, "height": height})],
-                  GROUND_LAYER), "tag": GROUND_TAG}
-        for name, x, y, width, height in boxes
-    ]
+    return [wall(f"Placeholder{name}", x, y, width, height) for name, x, y, width, height in boxes]
 
 
-def markers():
-    counts = {}
+def markers(listed=MARKERS, numbered_from=None):
+    """Marker children named by kind and number; numbering starts after the markers a room inherits."""
+    counts = dict(numbered_from or {})
     children = []
-    for kind, x, y in MARKERS:
+    for kind, x, y in listed:
         counts[kind] = counts.get(kind, 0) + 1
         name = f"{MARKER_NAMES[kind]}_{counts[kind] - 1}"
         children.append(placed(name, x, y, [component("MapMaker", {"makertype": kind})]))
     return children
+
+
+def marker_counts(listed):
+    counts = {}
+    for kind, _, _ in listed:
+        counts[kind] = counts.get(kind, 0) + 1
+    return counts
+
+
+# Battle rooms: the placeholder room with ledges that break the heroine's line of sight and more
+# small-enemy spawns, enough for the largest enemy count a room can ask for. Every layout but the first
+# is lopsided, so a mirrored room looks mirrored; each area offers every layout. Every ledge is clear
+# of the start points, the object spawns and every enemy spawn.
+BATTLE_ROOMS_PER_AREA = 5
+LEDGE_THICKNESS = 0.3
+BATTLE_LAYOUTS = [  # (ledges as (x, y, width, height), extra small-enemy spawns)
+    ([], [(-3.0, 0.5), (3.0, 0.5), (-2.0, -0.5)]),
+    ([(-2.5, -0.8, 2.0, LEDGE_THICKNESS)], [(-2.5, -1.6), (2.5, 0.5), (-2.5, 0.3)]),
+    ([(2.0, 0.6, 2.4, LEDGE_THICKNESS)], [(2.0, -0.3), (-2.5, 0.5), (-3.0, -1.0)]),
+    ([(-0.75, -1.75, 0.5, 1.5)], [(-2.5, -1.5), (2.5, 0.5), (-2.5, 0.5)]),
+    ([(-2.5, 0.0, 1.6, LEDGE_THICKNESS), (2.5, -1.0, 1.6, LEDGE_THICKNESS)],
+     [(-2.5, 0.8), (2.5, -1.7), (0.0, -0.8)]),
+]
+
+
+def battle_room(layout):
+    ledges, spawns = BATTLE_LAYOUTS[layout]
+    pieces = [wall(f"PlaceholderLedge_{index}", *box) for index, box in enumerate(ledges)]
+    extra = markers([(ENEMY_SPAWN_S, x, y) for x, y in spawns], marker_counts(MARKERS))
+    return {**template(PLACEHOLDER_ROOM), "children": pieces + extra}
 
 
 def room_templates():
@@ -431,6 +463,8 @@ def room_templates():
         for index in range(ROOMS_PER_FOLDER):
             rooms[f"{MAP}/Area_{area}/Item/Map_Item_{area}_{index}"] = {**template(PLACEHOLDER_ROOM),
                                                                          "children": [room_gate()]}
+        for index in range(BATTLE_ROOMS_PER_AREA):
+            rooms[f"{MAP}/Area_{area}/Battle/Map_Battle_{area}_{index}"] = battle_room(index)
         rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0"] = template(PLACEHOLDER_ROOM)
     for area in SECOND_FORM_ROOM_AREAS:
         rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0B"] = template(PLACEHOLDER_ROOM)

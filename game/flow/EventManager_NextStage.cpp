@@ -61,6 +61,11 @@ void ResetRunForNextArea() {
     record.LastSelectedRoomID = InGameDataManager::kNone;
     record.LastSelectedRoomType = InGameDataManager::kNone;
     record.InStageEnterRoomCount = {};
+    // The bags hold indexes into one area's room lists, and the next area's lists may be shorter: an
+    // index left over would select past them. Empty bags are refilled from the new area's lists.
+    record.ActiveAreaRoom_Battle.clear();
+    record.ActiveAreaRoom_Item.clear();
+    record.ActiveAreaRoom_Boss.clear();
     // Rolls of an area repeat for a seed whatever the areas before it drew.
     record.AddItemRand.fill(record.AreaCount * kRollCounterAreaStride);
     record.NextWeaponElement = ItemManager::Required().GetItemRand(0, 2);

@@ -182,6 +182,9 @@ public:
     int GetRoomLv(int SetRoomType) const;
     int GetCost(int SetElement, int SetBaseCost) const;
     static int GetCrystalCost(int SetElement, int SetBaseCost);
+    // The crystal icon of a cost element: beta's for 1, alpha's for any other; empty, logged, when the
+    // catalogue lacks it.
+    static std::string CrystalIcon(int SetElement);
     void LinkLineSetUp(const RoomStatus& SetRoomStatus);
     void ButtonSetUp(const RoomStatus& SetRoomStatus, int ButtonID);
     void ButtonDestroy();

@@ -272,6 +272,12 @@ void BattleUI::PauseButtonPush() {
     }
 }
 
+void BattleUI::TestTargetButtonEnabled(bool SetEnabled) {
+    if (TestTargetButton) {
+        TestTargetButton->SetActive(SetEnabled);
+    }
+}
+
 void BattleUI::OnApplicationPause(bool paused) {
     if (paused && PlayerBase::Instance && MainManager::Required().isPlayerControllEnabled) {
         PauseButtonPush();

@@ -76,6 +76,8 @@ public:
     void LifeReload();
     void ShieldReload();
     void PauseButtonPush();
+    // Only an item room shows the development target button; a HUD without one ignores the call.
+    void TestTargetButtonEnabled(bool SetEnabled);
 
     // The boss gauge: shown filling to SetLifePer with SetGageCount extra-gauge marks.
     void BossGagePop(int SetGageCount, bool SetEnabledSE, float SetLifePer);

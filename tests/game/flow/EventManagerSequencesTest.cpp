@@ -51,6 +51,10 @@ void ArrangeFirstArea(InGameDataManager& record) {
     record.LastSelectedRoomID = 4;
     record.LastSelectedRoomType = 1;
     record.InStageEnterRoomCount[3] = 2;
+    // Indexes left from the old area's room lists.
+    record.ActiveAreaRoom_Battle = {0, 4};
+    record.ActiveAreaRoom_Item = {9};
+    record.ActiveAreaRoom_Boss = {0};
     record.AddItemRand = {17, 18, 19, 20};
 }
 
@@ -82,6 +86,9 @@ TEST_F(EventManagerSequencesTest, TheNextAreaResetsTheAreaFieldsOnceTheCoverReac
     EXPECT_EQ(record.LastSelectedRoomID, 999);
     EXPECT_EQ(record.LastSelectedRoomType, 999);
     EXPECT_EQ(record.InStageEnterRoomCount, (std::array<int, 15>{}));
+    EXPECT_TRUE(record.ActiveAreaRoom_Battle.empty());
+    EXPECT_TRUE(record.ActiveAreaRoom_Item.empty());
+    EXPECT_TRUE(record.ActiveAreaRoom_Boss.empty());
     // Every counter re-based to area 2, then the item counter advanced by the element roll.
     EXPECT_EQ(record.AddItemRand, (std::array<int, 4>{200000, 200001, 200000, 200000}));
     EXPECT_TRUE(record.NextWeaponElement == 0 || record.NextWeaponElement == 1);

@@ -15,6 +15,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/MapMaker.h"
 #include "game/core/MapManager.h"
+#include "game/core/UnlockManager.h"
 #include "game/flow/SceneChanger.h"
 #include "tests/game/core/RecordsFixture.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -47,6 +48,7 @@ class RunSceneFixture : public RecordsFixture {
 protected:
     static constexpr int kBootFrames = 900;
     static constexpr int kSequenceFrames = 1800;
+    static constexpr int kOpeningScene = 223;
 
     void SetUp() override {
         Store(std::string(GameSetting::kSaveKey), {{"PrologueFrag", 999}});
@@ -69,6 +71,14 @@ protected:
     // The sequence was started in this frame; true once it has ended.
     bool RunSequence() {
         return RunUntil([] { return !SceneChanger::Required().isSequenceRunning(); }, kSequenceFrames);
+    }
+    // A new run from the title on the generated content, past its opening scene, once its start
+    // sequence has ended.
+    void StartContentRun() {
+        engine::Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "content");
+        UnlockManager::Required().ScenarioFragList[kOpeningScene] = 1;
+        SceneChanger::Required().NewGameStart();
+        ASSERT_TRUE(RunSequence());
     }
     static engine::GameObject* CurrentRoom() {
         return MapManager::Instance ? MapManager::Instance->InstantMap.get() : nullptr;

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kBattleRoom = 0;
 constexpr int kChosenRoomKey = 0;
-constexpr int kOpeningScene = 223;
 constexpr engine::Vector3 kHeroineStart{0.0f, -2.0f, 0.0f};  // the placeholder room's middle start point
 constexpr int kFightFrames = 60 * 60;
 constexpr int kResultFrames = 60 * 5;
@@ -39,10 +38,8 @@ protected:
     void SetUp() override {
         RunSceneFixture::SetUp();
         // The placeholder rooms and enemies are the subject here, not stand-ins of the test's own.
-        engine::Resources::SetContentRoot(std::filesystem::path(SELKA_SOURCE_DIR) / "content");
-        UnlockManager::Required().ScenarioFragList[kOpeningScene] = 1;
-        SceneChanger::Required().NewGameStart();
-        ASSERT_TRUE(RunSequence());
+        StartContentRun();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(PlayerBase::Instance);
     }
 
