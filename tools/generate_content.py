@@ -474,8 +474,8 @@ def room_templates():
 
 
 # Item rooms are left through their gate, at the right end of the floor, clear of the start points and
-# the object spawns.
-GATE_POSITION = (3.6, -2.0)
+# the object spawns, and as low as those, so that its access box takes in the floor she stands on.
+GATE_POSITION = (3.6, -2.4)
 
 
 def room_gate():

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldEnum.h"
 #include "engine/core/Fields.h"
+#include "game/core/MapElement.h"
 
 namespace game {
 
@@ -15,9 +16,6 @@ public:
     MakerType makertype = MakerType::TeleportPoint;
     SELKA_FIELDS(makertype)
 };
-
-// Marks a room template's root; it has no behaviour.
-class MapElement : public engine::Behaviour {};
 
 }  // namespace game
 

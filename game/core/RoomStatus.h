@@ -15,7 +15,7 @@ struct RoomStatus {
     static constexpr int kPosition = 0;
     static constexpr int kRoomType = 1;
     static constexpr int kCostElement = 2;  // 0 or 1, or kFree
-    static constexpr int kCost = 3;         // the crystal price as the map window computed it
+    static constexpr int kCost = 3;         // the base crystal cost; the price adds its modifiers
     static constexpr int kLevel = 4;
     static constexpr int kKey = 5;  // its key in RoomStatusList, 0 to 19
     static constexpr int kFree = 999;

@@ -40,6 +40,10 @@ const std::map<std::string, ExampleGoal>& Goals() {
         {"new-run-abandoned-from-pause",
          {1000, {"Boot", "TitleScene", "MainScene", "TitleScene"}, {"PauseWindow_Root", "ResultWindow"}}},
         {"first-item-room-dash-and-access", {800, {"Boot", "TitleScene", "MainScene"}, {"ItemGetWindow"}}},
+        {"run-map-battle-room",
+         {3000,
+          {"Boot", "TitleScene", "MainScene"},
+          {"ItemGetWindow", "MapWindow", "EncountWindow", "MiniPopUp"}}},
     };
     return goals;
 }
