@@ -14,7 +14,7 @@ class Transform;
 class Component : public Object {
 public:
     GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    Transform& transform() const { return *ownerTransform; }
     const std::string& name() const;
     const std::string& tag() const;
     bool CompareTag(std::string_view tag) const;
@@ -34,6 +34,9 @@ protected:
 private:
     friend class GameObject;
     GameObject* owner = nullptr;
+    // The owner's, which it keeps for life: read every frame by every moving component, it spares
+    // them a look at the owner.
+    Transform* ownerTransform = nullptr;
 };
 
 }  // namespace engine

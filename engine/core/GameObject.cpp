@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name, uint64_t sequence)
     auto ownTransform = std::unique_ptr<Transform>(new Transform());
     transformComponent = ownTransform.get();
     ownTransform->owner = this;
+    ownTransform->ownerTransform = transformComponent;
     componentList.push_back(std::move(ownTransform));
 }
 
@@ -139,6 +140,7 @@ std::string GameObject::Path() const {
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order) {
     component->owner = this;
+    component->ownerTransform = transformComponent;
     componentList.push_back(std::move(component));
     if (behaviour != nullptr) {
         behaviour->SetObjectActive(activeInHierarchyValue);

@@ -2,6 +2,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -39,13 +41,17 @@ void Transform::ForgetWorldPose() {
     }
 }
 
-// The parent's pose is asked for first, which keeps the chain above every kept pose kept as well.
+// The parent's pose is asked for first, which keeps the chain above every kept pose kept as well. A
+// forgotten pose still holds the turn of its rotation, which most moves leave as it was.
 const Transform::WorldPose& Transform::worldPose() const {
     if (!worldPoseKept) {
         Transform* up = parent();
-        keptWorldPose.rotation = up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
+        const float rotation = up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
+        if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(keptWorldPose.rotation)) {
+            keptWorldPose.rotation = rotation;
+            keptWorldPose.turn = Mathf::TurnOf(rotation);
+        }
         keptWorldPose.position = up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
-        keptWorldPose.turn = Mathf::TurnOf(keptWorldPose.rotation);
         worldPoseKept = true;
     }
     return keptWorldPose;

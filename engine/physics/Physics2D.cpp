@@ -82,7 +82,7 @@ void Cast(const ConvexShape& moving, Vector2 origin, Vector2 direction, float di
     Vector2 unit = direction.Normalized();
     float length = unit == Vector2::Zero() ? 0.0f : distance;
     Vector2 translation = unit * length;
-    const auto& candidates = world.Candidates(detail::SweptBounds(moving, translation));
+    const auto& candidates = world.Candidates(detail::SweepOf(moving, translation));
     ForEachCollider(candidates, layerMask,
                     [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
                         if (std::optional<CastContact> contact =
@@ -129,7 +129,7 @@ void Overlap(const ConvexShape& shape, LayerMask layerMask, Scope scope, std::ve
     found.clear();
     PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncIfStale();
-    const auto& candidates = world.Candidates(detail::BoundsOf(shape));
+    const auto& candidates = world.Candidates(detail::SweepOf(shape, Vector2::Zero()));
     ForEachCollider(candidates, layerMask,
                     [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
                         if (scope == Scope::First && !found.empty()) {

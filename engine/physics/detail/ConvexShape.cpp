@@ -64,12 +64,4 @@ ShapeBounds BoundsOf(const ConvexShape& shape) {
     return {bounds.min - grow, bounds.max + grow};
 }
 
-ShapeBounds SweptBounds(const ConvexShape& shape, Vector2 translation) {
-    ShapeBounds start = BoundsOf(shape);
-    return {{std::min(start.min.x, start.min.x + translation.x),
-             std::min(start.min.y, start.min.y + translation.y)},
-            {std::max(start.max.x, start.max.x + translation.x),
-             std::max(start.max.y, start.max.y + translation.y)}};
-}
-
 }  // namespace engine::detail

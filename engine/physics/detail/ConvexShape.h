@@ -30,7 +30,5 @@ ConvexShape BoxShape(Vector2 center, Vector2 size, float angleDegrees);
 ConvexShape PolygonShape(std::span<const Vector2> corners);
 
 ShapeBounds BoundsOf(const ConvexShape& shape);
-// The box covering the shape at every point of a move by `translation`.
-ShapeBounds SweptBounds(const ConvexShape& shape, Vector2 translation);
 
 }  // namespace engine::detail

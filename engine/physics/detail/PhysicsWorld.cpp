@@ -430,8 +430,8 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rigidbody) {
     rigidbody.writtenRotation = transform.rotation();
 }
 
-const std::vector<Candidate>& PhysicsWorld::Candidates(const ShapeBounds& bounds) {
-    queryGrid.Collect(bounds, candidates);
+const std::vector<Candidate>& PhysicsWorld::Candidates(const BoxSweep& sweep) {
+    queryGrid.Collect(sweep, candidates);
     return candidates;
 }
 

@@ -48,9 +48,9 @@ public:
     // One fixed step of the simulation, then the Transforms of the moved bodies.
     void Step(float seconds);
 
-    // The pieces in the world whose bounds may touch `bounds`, grouped by collider in the order the
-    // colliders entered the world, and by piece within each.
-    const std::vector<Candidate>& Candidates(const ShapeBounds& bounds);
+    // The pieces in the world the swept box may reach, grouped by collider in the order the colliders
+    // entered the world, and by piece within each.
+    const std::vector<Candidate>& Candidates(const BoxSweep& sweep);
     // The most results one query can have: one per collider in the world.
     size_t ColliderCount() const { return colliders.size(); }
     // The order in which the collider entered the world: the tie-break of equal query results.

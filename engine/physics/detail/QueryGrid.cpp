@@ -12,10 +12,17 @@ namespace {
 
 // Cell coordinates beyond this are folded onto it, so that far or unbounded boxes stay countable.
 constexpr double kFarthestCell = 1e12;
+constexpr auto kFarthestCellIndex = static_cast<int64_t>(kFarthestCell);
 
+// Every query works out four of these, so the floor is taken on the integer rather than through the
+// library's rounding and clamping.
 int64_t CellCoordinate(float value) {
-    const double cell = std::floor(static_cast<double>(value) / QueryGrid::kCellSize);
-    return static_cast<int64_t>(std::clamp(std::isnan(cell) ? 0.0 : cell, -kFarthestCell, kFarthestCell));
+    const double scaled = static_cast<double>(value) / QueryGrid::kCellSize;
+    if (!(std::abs(scaled) < kFarthestCell)) {
+        return scaled > 0.0 ? kFarthestCellIndex : scaled < 0.0 ? -kFarthestCellIndex : 0;
+    }
+    const auto truncated = static_cast<int64_t>(scaled);
+    return static_cast<double>(truncated) > scaled ? truncated - 1 : truncated;
 }
 
 bool Touch(const ShapeBounds& a, const ShapeBounds& b) {
@@ -103,35 +110,38 @@ void QueryGrid::Place(Collider2D& collider, uint64_t registration) {
     }
 }
 
-void QueryGrid::Keep(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found) {
+// The box test leaves out what a long slanted cast's bounds cover but the cast itself passes by.
+void QueryGrid::Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds,
+                     std::vector<Candidate>& found) {
     Entry& entry = entries[slot];
     if (entry.collider == nullptr || entry.lastQuery == queries) {
         return;
     }
     entry.lastQuery = queries;
-    if (Touch(entry.bounds, bounds)) {
+    if (Touch(entry.bounds, bounds) && Reaches(sweep, entry.bounds)) {
         found.push_back({entry.collider, entry.piece, entry.registration});
     }
 }
 
 // Each piece is kept at most once, so room for all of them means the list grows only with the world.
-void QueryGrid::Collect(const ShapeBounds& bounds, std::vector<Candidate>& found) {
+void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
     ++queries;
+    const ShapeBounds bounds = CoveredBounds(sweep);
     found.clear();
     found.reserve(liveEntries);
     const CellRange cells = CellsOf(bounds);
     if (cells.Count() > static_cast<double>(liveEntries)) {
         for (uint32_t slot = 0; slot < entries.size(); ++slot) {
-            Keep(slot, bounds, found);
+            Keep(slot, sweep, bounds, found);
         }
     } else {
         ForEachBucket(cells, [&](uint32_t bucket) {
             for (uint32_t slot : buckets[bucket]) {
-                Keep(slot, bounds, found);
+                Keep(slot, sweep, bounds, found);
             }
         });
         for (uint32_t slot : wideSlots) {
-            Keep(slot, bounds, found);
+            Keep(slot, sweep, bounds, found);
         }
     }
     std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {

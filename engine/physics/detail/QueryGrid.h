@@ -1,15 +1,15 @@
 // The queries' broad phase: every piece of every collider in the world, binned by its bounds into the
 // cells of a uniform grid folded onto a fixed number of buckets. A query looks in the buckets of the
 // cells its bounds cover (or walks every piece when that is less work) and keeps the pieces whose
-// bounds, grown by a margin, touch its own, so that it finds a superset of the pieces it can hit and
-// the exact narrow phase alone decides.
+// bounds, grown by a margin, its swept box can reach, so that it finds a superset of the pieces it can
+// hit and the exact narrow phase alone decides.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/detail/ConvexShape.h"
+#include "engine/physics/detail/BoxSweep.h"
 
 namespace engine {
 
@@ -36,9 +36,9 @@ public:
     // Bins the collider's current pieces under its registration, in place of what it had.
     void Place(Collider2D& collider, uint64_t registration);
     void Remove(Collider2D& collider);
-    // The pieces whose bounds may touch `bounds`, grouped by collider in registration order and by
-    // piece within each, into `found` (emptied first).
-    void Collect(const ShapeBounds& bounds, std::vector<Candidate>& found);
+    // The pieces the swept box may reach, grouped by collider in registration order and by piece
+    // within each, into `found` (emptied first).
+    void Collect(const BoxSweep& sweep, std::vector<Candidate>& found);
 
 private:
     struct Entry {
@@ -62,7 +62,7 @@ private:
     static void ForEachBucket(const CellRange& cells, Visit visit);
     uint32_t NewSlot();
     void Unbin(uint32_t slot);
-    void Keep(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found);
+    void Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds, std::vector<Candidate>& found);
 
     std::vector<Entry> entries;
     std::vector<uint32_t> freeSlots;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/detail/BoxSweep.h"
+
 namespace engine::detail {
 namespace {
 
@@ -13,8 +15,6 @@ constexpr int kMaxDifferenceVertices = 2 * ConvexShape::kMaxVertices;
 // Slack along an edge, relative to its length, so a ray through a corner of an ungrown polygon is
 // not lost between the two edges that meet there.
 constexpr float kEdgeSlack = 1e-5f;
-// Growth of the bounding boxes, relative to the coordinates, for the quick test ahead of the exact one.
-constexpr float kBoundsMargin = 1e-4f;
 
 struct Difference {
     std::array<Vector2, kMaxDifferenceVertices> vertices{};
@@ -219,44 +219,6 @@ Vector2 ContactPoint(const ConvexShape& moving, Vector2 offset, const ConvexShap
     return onFace + tangent * (middle - Dot(onFace, tangent));
 }
 
-// The largest size of a coordinate of the box, the measure of the rounding in tests on it.
-float MagnitudeOf(const ShapeBounds& bounds) {
-    return std::max(
-        {std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y)});
-}
-
-// Narrows [enter, leave], the fractions of the ray from the origin that lie within from..to along one
-// axis; false once nothing is left.
-bool ClipToSlab(float ray, float from, float to, float& enter, float& leave) {
-    if (ray == 0.0f) {
-        return from <= 0.0f && to >= 0.0f;
-    }
-    const float first = from / ray;
-    const float second = to / ray;
-    enter = std::max(enter, std::min(first, second));
-    leave = std::min(leave, std::max(first, second));
-    return enter <= leave;
-}
-
-// Whether `moving`, swept by `translation`, can reach `target` at all: the ray from the origin against the
-// difference of their bounding boxes, which holds every touch, grown by far more than the slack and
-// rounding of the exact test. It turns away at a few products the targets a long cast only passes by.
-bool BoundsMeet(const ConvexShape& moving, Vector2 translation, const ConvexShape& target) {
-    const ShapeBounds movingBounds = BoundsOf(moving);
-    const ShapeBounds targetBounds = BoundsOf(target);
-    const float scale = std::max({MagnitudeOf(movingBounds), MagnitudeOf(targetBounds),
-                                  std::abs(translation.x), std::abs(translation.y)});
-    Vector2 low = targetBounds.min - movingBounds.max;
-    Vector2 high = targetBounds.max - movingBounds.min;
-    const Vector2 margin = Vector2::One() * (kBoundsMargin * (1.0f + scale));
-    low -= margin;
-    high += margin;
-    float enter = 0.0f;
-    float leave = 1.0f;
-    return ClipToSlab(translation.x, low.x, high.x, enter, leave) &&
-           ClipToSlab(translation.y, low.y, high.y, enter, leave);
-}
-
 }  // namespace
 
 bool Overlaps(const ConvexShape& a, const ConvexShape& b) {
@@ -266,7 +228,8 @@ bool Overlaps(const ConvexShape& a, const ConvexShape& b) {
 
 std::optional<CastContact> CastShape(const ConvexShape& moving, Vector2 translation,
                                      const ConvexShape& target) {
-    if (!BoundsMeet(moving, translation, target)) {
+    // The box test turns away at a few products the targets a long cast only passes by.
+    if (!Reaches(SweepOf(moving, translation), BoundsOf(target))) {
         return std::nullopt;
     }
     Difference difference = MinkowskiDifference(target, moving);

@@ -1,6 +1,6 @@
 // The queries' broad phase through the queries themselves: pieces far bigger than a cell, far from the
-// origin, on cell borders, found by queries that cover more cells than the world has pieces, and kept
-// in step when colliders move, leave and come back.
+// origin, on cell borders, found by queries that cover more cells than the world has pieces or that
+// pass slanted among them, and kept in step when colliders move, leave and come back.
 #include "engine/physics/detail/QueryGrid.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +72,18 @@ TEST_F(QueryGridTest, ALongCastFindsEveryColliderOnItsWayInOrderOfDistance) {
     EXPECT_EQ(NamesAlong({0, 0}, {1, 0}, 100), (std::vector<std::string>{"Near", "Middle", "Wide"}));
     EXPECT_EQ(NamesAlong({0, 0}, {1, 0}, 19.7f), (std::vector<std::string>{"Near"}));
     EXPECT_EQ(NamesAlong({0, 0}, {1, 0}, 19.8f), (std::vector<std::string>{"Near", "Middle"}));
+}
+
+// A slanted cast's bounds cover every box here, so the broad phase must tell those it passes by from
+// one whose corner it only clips, whether the cast is long or short.
+TEST_F(QueryGridTest, ASlantedCastFindsWhatItClipsAmongBoxesInsideItsBounds) {
+    Box("Crossed", {20, 20}, {1, 1});
+    Box("Clipped", {10.24f, 9.76f}, {0.5f, 0.5f});  // its top left corner 0.01 over the line y = x
+    Box("Above", {5, 9}, {1, 1});
+    Box("Below", {30, 25}, {1, 1});
+    EXPECT_EQ(NamesAlong({0, 0}, {1, 1}, 100), (std::vector<std::string>{"Clipped", "Crossed"}));
+    EXPECT_EQ(NamesAlong({9, 9}, {1, 1}, 2), (std::vector<std::string>{"Clipped"}));
+    EXPECT_EQ(NamesAlong({40, 40}, {-1, -1}, 100), (std::vector<std::string>{"Crossed", "Clipped"}));
 }
 
 TEST_F(QueryGridTest, MovedRemovedAndReturnedCollidersAreFoundWhereTheyAreNow) {

@@ -1,0 +1,60 @@
+// The test is a ray from the origin against the difference of the two boxes, clipped slab by slab.
+#include "engine/physics/detail/BoxSweep.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::detail {
+namespace {
+
+// Growth of the boxes, relative to the coordinates.
+constexpr float kBoundsMargin = 1e-4f;
+
+// The largest size of a coordinate of the box, the measure of the rounding in tests on it.
+float MagnitudeOf(const ShapeBounds& bounds) {
+    return std::max(
+        {std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y)});
+}
+
+// Narrows [enter, leave], the fractions of the ray from the origin that lie within from..to along one
+// axis; false once nothing is left.
+bool ClipToSlab(float ray, float from, float to, float& enter, float& leave) {
+    if (ray == 0.0f) {
+        return from <= 0.0f && to >= 0.0f;
+    }
+    const float first = from / ray;
+    const float second = to / ray;
+    enter = std::max(enter, std::min(first, second));
+    leave = std::min(leave, std::max(first, second));
+    return enter <= leave;
+}
+
+}  // namespace
+
+BoxSweep SweepOf(const ConvexShape& shape, Vector2 translation) {
+    return {BoundsOf(shape), translation};
+}
+
+ShapeBounds CoveredBounds(const BoxSweep& sweep) {
+    const ShapeBounds& start = sweep.start;
+    const Vector2 translation = sweep.translation;
+    return {{std::min(start.min.x, start.min.x + translation.x),
+             std::min(start.min.y, start.min.y + translation.y)},
+            {std::max(start.max.x, start.max.x + translation.x),
+             std::max(start.max.y, start.max.y + translation.y)}};
+}
+
+bool Reaches(const BoxSweep& sweep, const ShapeBounds& target) {
+    const Vector2 translation = sweep.translation;
+    const float scale = std::max(
+        {MagnitudeOf(sweep.start), MagnitudeOf(target), std::abs(translation.x), std::abs(translation.y)});
+    const Vector2 margin = Vector2::One() * (kBoundsMargin * (1.0f + scale));
+    const Vector2 low = target.min - sweep.start.max - margin;
+    const Vector2 high = target.max - sweep.start.min + margin;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    return ClipToSlab(translation.x, low.x, high.x, enter, leave) &&
+           ClipToSlab(translation.y, low.y, high.y, enter, leave);
+}
+
+}  // namespace engine::detail
