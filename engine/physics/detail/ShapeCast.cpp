@@ -15,6 +15,8 @@ constexpr int kMaxDifferenceVertices = 2 * ConvexShape::kMaxVertices;
 // Slack along an edge, relative to its length, so a ray through a corner of an ungrown polygon is
 // not lost between the two edges that meet there.
 constexpr float kEdgeSlack = 1e-5f;
+// How far from the grown surface, relative to the coordinates, a start still counts as touching it.
+constexpr float kTouchTolerance = 1e-4f;
 
 struct Difference {
     std::array<Vector2, kMaxDifferenceVertices> vertices{};
@@ -105,6 +107,38 @@ float DistanceFromOrigin(const Difference& difference) {
                                                       difference.vertices[(i + 1) % difference.count]));
     }
     return nearest;
+}
+
+// A start that only touches the grown polygon, moving away from or along every face it touches, is
+// no contact: a shape resting on a wall casts off it freely, as one just clear of it would, while one
+// that presses into the wall or starts inside it still overlaps from the start.
+bool LeavesTouchingSurface(const Difference& difference, Vector2 translation) {
+    if (difference.count < 3 || translation.SqrMagnitude() == 0.0f) {
+        return false;
+    }
+    float scale = 1.0f;
+    for (int i = 0; i < difference.count; ++i) {
+        scale = std::max({scale, std::abs(difference.vertices[i].x), std::abs(difference.vertices[i].y)});
+    }
+    const float touching = difference.radius - kTouchTolerance * scale;
+    bool touches = false;
+    for (int i = 0; i < difference.count; ++i) {
+        const Vector2 start = difference.vertices[i];
+        const Vector2 edge = difference.vertices[(i + 1) % difference.count] - start;
+        const float length = edge.Magnitude();
+        if (length <= 0.0f) {
+            continue;
+        }
+        const Vector2 normal{edge.y / length, -edge.x / length};
+        if (-Dot(start, normal) < touching) {
+            continue;
+        }
+        if (Dot(translation, normal) < 0.0f) {
+            return false;
+        }
+        touches = true;
+    }
+    return touches;
 }
 
 struct RayContact {
@@ -234,6 +268,9 @@ std::optional<CastContact> CastShape(const ConvexShape& moving, Vector2 translat
     }
     Difference difference = MinkowskiDifference(target, moving);
     if (DistanceFromOrigin(difference) <= difference.radius) {
+        if (LeavesTouchingSurface(difference, translation)) {
+            return std::nullopt;
+        }
         CastContact overlap;
         overlap.startsOverlapping = true;
         return overlap;

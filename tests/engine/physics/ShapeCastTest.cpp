@@ -144,6 +144,35 @@ TEST(CastShapeStart, OverlapOrTouchAtTheStartIsReportedAsSuch) {
     EXPECT_FALSE(CastShape(CircleShape({0, 0}, 0.02f), {0, 0}, kWall).has_value());
 }
 
+// The unit box's top face is at y 2.5 and its right face at x 0.5.
+TEST(CastShapeStart, AShapeOnlyTouchingASurfaceCastsOffItOrAlongItButNotIntoIt) {
+    struct Case {
+        const char* name;
+        ConvexShape moving;
+        Vector2 translation;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"RayOffTheTopFace", CircleShape({0, 2.5f}, 0), {0, 1}, false},
+        {"RayAlongTheTopFace", CircleShape({0.2f, 2.5f}, 0), {-1, 0}, false},
+        {"RayOffTheTopFaceAtAShallowAngle", CircleShape({0, 2.5f}, 0), {3, 0.1f}, false},
+        {"RayIntoTheTopFace", CircleShape({0, 2.5f}, 0), {0.3f, -1}, true},
+        {"RayOffTheCornerOutward", CircleShape({0.5f, 2.5f}, 0), {1, 1}, false},
+        {"CircleRestingOnTheTopFaceLifting", CircleShape({0, 2.51f}, 0.01f), {1, 0.1f}, false},
+        {"CircleRestingOnTheTopFacePressing", CircleShape({0, 2.51f}, 0.01f), {1, -0.1f}, true},
+        {"CircleSunkIntoTheTopFace", CircleShape({0, 2.505f}, 0.01f), {0, 1}, true},
+        {"CircleOnTheRightFaceLeaving", CircleShape({0.52f, 2.0f}, 0.02f), {1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<CastContact> contact = CastShape(c.moving, c.translation, kUnitBox);
+        ASSERT_EQ(contact.has_value(), c.overlaps);
+        if (contact) {
+            EXPECT_TRUE(contact->startsOverlapping);
+        }
+    }
+}
+
 struct OverlapCase {
     std::string name;
     ConvexShape a;

@@ -13,6 +13,7 @@
 
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
@@ -377,12 +378,13 @@ TEST_F(MapLayoutTest, ARestoredMapShowsTheSavedRoomsAndPricesAndDrawsNothing) {
     MapWindow& built = Map();
     const RoomStatusMap saved = run().RoomStatusList;
     const std::vector<Shown> shown = ShownButtons(built);
+    const engine::Ref<MapWindow> builtWindow = &built;
     engine::Destroy(&built.gameObject());
     Frames(1);
+    ASSERT_FALSE(builtWindow);
 
     const int drawsBefore = MapDraws();
     MapWindow& restored = Map();
-    EXPECT_NE(&restored, &built);
     EXPECT_EQ(MapDraws(), drawsBefore);
     EXPECT_EQ(run().RoomStatusList, saved);
     EXPECT_EQ(ShownButtons(restored), shown);
