@@ -194,6 +194,15 @@ void Destroy(Component* component) {
     }
 }
 
+void DestroyChildren(GameObject* parent) {
+    if (parent == nullptr) {
+        return;
+    }
+    for (GameObject* child : parent->children()) {
+        Destroy(child);
+    }
+}
+
 void DontDestroyOnLoad(GameObject* object) {
     if (object != nullptr) {
         object->MarkKept();

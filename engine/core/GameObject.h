@@ -136,6 +136,8 @@ private:
 
 void Destroy(GameObject* object, float delaySeconds = 0.0f);
 void Destroy(Component* component);
+// Every child of `parent` (none for null), at the end of the frame as Destroy does.
+void DestroyChildren(GameObject* parent);
 void DontDestroyOnLoad(GameObject* object);
 
 template <class T, class... Args>

@@ -63,13 +63,7 @@ void MapManager::Update() {
 }
 
 void MapManager::EnemyObjAllDestroy() {
-    if (!EnemyObjRoot) {
-        return;
-    }
-    engine::Transform& root = EnemyObjRoot->transform();
-    for (int index = 0; index < root.childCount(); ++index) {
-        engine::Destroy(&root.GetChild(index)->gameObject());
-    }
+    engine::DestroyChildren(EnemyObjRoot.get());
 }
 
 void MapManager::AllEnemyDestroyEvent() {

@@ -86,15 +86,6 @@ void DestroyLeftoverWindows() {
     MainManager::Resources_Unload();
 }
 
-void DestroyChildren(engine::GameObject* parent) {
-    if (!parent) {
-        return;
-    }
-    for (engine::GameObject* child : parent->children()) {
-        engine::Destroy(child);
-    }
-}
-
 bool IsCostElement(int element) {
     return element == 0 || element == 1 || element == RoomStatus::kFree;
 }
@@ -348,7 +339,7 @@ bool MapWindow::isActivateBoss() const {
 
 void MapWindow::MapObjDestroy() {
     if (MapManager::Instance) {
-        DestroyChildren(MapManager::Instance->MapObjRoot.get());
+        engine::DestroyChildren(MapManager::Instance->MapObjRoot.get());
     }
 }
 

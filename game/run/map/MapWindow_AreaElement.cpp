@@ -126,9 +126,7 @@ void MapWindow::AreaElementReload(bool isReloadEffect) {
     if (!MapElementIcon_Root || !MapElementIconButton) {
         return;
     }
-    for (engine::GameObject* icon : MapElementIcon_Root->children()) {
-        engine::Destroy(icon);
-    }
+    engine::DestroyChildren(MapElementIcon_Root.get());
     const std::vector<int>& queue = InGameDataManager::Required().AreaElement_List;
     const int shown = std::min(GetAreaElement_ViewCount(), static_cast<int>(queue.size()));
     for (int slot = 0; slot < shown; ++slot) {

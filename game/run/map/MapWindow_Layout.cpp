@@ -520,12 +520,7 @@ void MapWindow::ButtonSetUp(const RoomStatus& SetRoomStatus, int ButtonID) {
 }
 
 void MapWindow::ButtonDestroy() {
-    if (!FloorButtonRoot) {
-        return;
-    }
-    for (engine::GameObject* child : FloorButtonRoot->children()) {
-        engine::Destroy(child);
-    }
+    engine::DestroyChildren(FloorButtonRoot.get());
 }
 
 void MapWindow::ButtonCostReload() {

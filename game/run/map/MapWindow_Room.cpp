@@ -76,12 +76,7 @@ void ClearRoomRoot(MapManager& holder) {
     if (holder.InstantMap) {
         engine::Destroy(holder.InstantMap.get());
     }
-    if (!holder.MapRoot) {
-        return;
-    }
-    for (engine::GameObject* child : holder.MapRoot->children()) {
-        engine::Destroy(child);
-    }
+    engine::DestroyChildren(holder.MapRoot.get());
 }
 
 void MirrorBattleRoom(engine::GameObject& room) {
