@@ -4,24 +4,46 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/bosses/Boss_Humanoid_Common.h"
+#include "game/combat/enemies/ArtirayLaser.h"
 #include "game/combat/enemies/AttackLineEffect.h"
+#include "game/combat/enemies/ChargeEffect.h"
+#include "game/combat/enemies/CircleExplosion.h"
+#include "game/combat/enemies/EXEffect.h"
+#include "game/combat/enemies/EnemyAttackManager.h"
 #include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/enemies/EnemyBase_AutoActive.h"
 #include "game/combat/enemies/EnemyBase_Light.h"
+#include "game/combat/enemies/EnemyBullet.h"
+#include "game/combat/enemies/EnemyBulletPool.h"
 #include "game/combat/enemies/EnemyHomingMissile.h"
+#include "game/combat/enemies/EnemyLaser.h"
 #include "game/combat/enemies/EnemyObj.h"
+#include "game/combat/enemies/Enemy_Bomb.h"
 #include "game/combat/enemies/Enemy_MeleeType.h"
 #include "game/combat/enemies/Enemy_ShotType.h"
+#include "game/combat/enemies/Enemy_Stinger.h"
+#include "game/combat/enemies/GimmickMaker.h"
+#include "game/combat/enemies/InCircleGimick.h"
+#include "game/combat/enemies/InvisibleDelayBomb.h"
 #include "game/combat/enemies/MetaEnemyParts.h"
 #include "game/combat/enemies/MetaEnemyRoot.h"
 #include "game/combat/enemies/NavMissile.h"
+#include "game/combat/enemies/PoliCrusterEffect.h"
+#include "game/combat/enemies/SquareBomb.h"
+#include "game/combat/enemies/TrapBullet.h"
 #include "game/combat/enemies/VelocityToAnimParam.h"
+#include "game/combat/enemies/WaveBomb.h"
+#include "game/combat/enemies/WaveBombBullet.h"
 #include "game/combat/player/Blue_0_BlueStandard.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GreenGun.h"
@@ -156,6 +178,28 @@ void RegisterComponentTypes() {
     engine::ComponentRegistry::Register<AttackLineEffect>("AttackLineEffect");
     engine::ComponentRegistry::Register<Enemy_ShotType>("Enemy_ShotType");
     engine::ComponentRegistry::Register<Enemy_MeleeType>("Enemy_MeleeType");
+    engine::ComponentRegistry::Register<ArtirayLaser>("ArtirayLaser");
+    engine::ComponentRegistry::Register<ChargeEffect>("ChargeEffect");
+    engine::ComponentRegistry::Register<CircleExplosion>("CircleExplosion");
+    engine::ComponentRegistry::Register<EXEffect>("EXEffect");
+    engine::ComponentRegistry::Register<EnemyAttackManager>("EnemyAttackManager");
+    engine::ComponentRegistry::Register<EnemyBullet>("EnemyBullet");
+    engine::ComponentRegistry::Register<EnemyBulletPool>("EnemyBulletPool");
+    engine::ComponentRegistry::Register<EnemyLaser>("EnemyLaser");
+    engine::ComponentRegistry::Register<Enemy_Bomb>("Enemy_Bomb");
+    engine::ComponentRegistry::Register<Enemy_Stinger>("Enemy_Stinger");
+    engine::ComponentRegistry::Register<GimmickMaker>("GimmickMaker");
+    engine::ComponentRegistry::Register<InCircleGimick>("InCircleGimick");
+    engine::ComponentRegistry::Register<InvisibleDelayBomb>("InvisibleDelayBomb");
+    engine::ComponentRegistry::Register<PoliCrusterEffect>("PoliCrusterEffect");
+    engine::ComponentRegistry::Register<SquareBomb>("SquareBomb");
+    engine::ComponentRegistry::Register<TrapBullet>("TrapBullet");
+    engine::ComponentRegistry::Register<WaveBomb>("WaveBomb");
+    engine::ComponentRegistry::Register<WaveBombBullet>("WaveBombBullet");
+    engine::ComponentRegistry::Register<engine::BoxCollider2D>("BoxCollider2D");
+    engine::ComponentRegistry::Register<engine::LineRenderer>("LineRenderer");
+    engine::ComponentRegistry::Register<engine::ParticleSystem>("ParticleSystem");
+    engine::ComponentRegistry::Register<engine::Light2D>("Light2D");
     engine::ComponentRegistry::Register<engine::NavMeshAgent>("NavMeshAgent");
     engine::ComponentRegistry::Register<engine::CircleCollider2D>("CircleCollider2D");
     engine::ComponentRegistry::Register<MapMaker>("MapMaker");

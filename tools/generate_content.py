@@ -11,6 +11,12 @@ import json
 import pathlib
 import re
 
+from contentgen import (attack_effects, attack_explosions, attack_lasers, attack_missiles, attack_pools,
+                        attack_waves_traps)
+from contentgen.close_kinds import bomber, melee, stinger
+from contentgen.common import component, template
+from contentgen.shooter_kinds import shooter
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
 CATALOGUE = CONTENT / "Catalogue" / "ItemResourceStorage.json"
@@ -144,22 +150,6 @@ def firing_stats(index, element, kind):
     }
 
 
-def component(type_name, fields=None):
-    stated = {"type": type_name}
-    if fields:
-        stated["fields"] = fields
-    return stated
-
-
-def template(inherit=None, components=()):
-    stated = {}
-    if inherit:
-        stated["inherit"] = inherit
-    if components:
-        stated["components"] = list(components)
-    return stated
-
-
 def base_templates():
     bases = {GUN_BASE: template(components=[component("GunsStatus", SHARED_GUN_STATS)])}
     for path, stats in KIND_STATS.items():
@@ -236,11 +226,14 @@ SMALL, MIDDLE = 0, 1  # EnemyBase.EnemySize
 DEBUFF_SLOTS = 4  # one icon per debuff slot: red, blue, green and the collapse
 STATUS_ICONS = ["Sprite/EnemyStatus/PlaceholderNotice", "Sprite/EnemyStatus/PlaceholderLost"]
 WIDGET_HEIGHT = 0.7  # of the life bar and icons above the body
-ENEMY_SIZES = {  # size: folder, file prefix, size class, kind component, base life, life step, attack range
-    "S": ("Small", "PlaceholderEnemyS", SMALL, "Enemy_ShotType", 30, 10, 2.5),
-    "L": ("Large", "PlaceholderEnemyL", MIDDLE, "Enemy_MeleeType", 150, 25, 1.0),
+ENEMY_SIZES = {  # size: folder, file prefix, size class, base life, life step, attack range
+    "S": ("Small", "PlaceholderEnemyS", SMALL, 30, 10, 2.5),
+    "L": ("Large", "PlaceholderEnemyL", MIDDLE, 150, 25, 1.0),
 }
 ENEMY_COUNTS = {"S": SMALL_ENEMY_COUNT, "L": LARGE_ENEMY_COUNT}
+# The kind of each id, repeating: mostly shooters among the small ones, the close kinds among the large.
+ENEMY_KINDS = {"S": [shooter, shooter, melee, shooter, stinger, bomber],
+               "L": [melee, shooter, bomber, shooter]}
 
 
 def enemy_size_base(size):
@@ -258,23 +251,31 @@ def enemy_base_templates():
         "children": [{"name": "NavObj", "components": [component("NavMeshAgent")]}, body, {"name": "RadObj"},
                      {**placed("UI_Root", 0.0, WIDGET_HEIGHT, []), "children": widgets}],
     }}
-    for size, (_, _, size_class, kind, _, _, attack_range) in ENEMY_SIZES.items():
+    for size, (_, _, size_class, _, _, attack_range) in ENEMY_SIZES.items():
         bases[enemy_size_base(size)] = template(ENEMY_BASE, [
-            component("EnemyBase", {"enemysize": size_class, "AttackRange": attack_range}), component(kind)])
+            component("EnemyBase", {"enemysize": size_class, "AttackRange": attack_range})])
     return bases
 
 
 def enemies(size):
-    folder, prefix, _, _, base_life, life_step, _ = ENEMY_SIZES[size]
+    folder, prefix, _, base_life, life_step, _ = ENEMY_SIZES[size]
+    kinds = ENEMY_KINDS[size]
     files = {}
     for index in range(ENEMY_COUNTS[size]):
         name = f"{prefix}_{index:02d}"
         fields = {"MaxLife": base_life + life_step * (index % 5), "Element": index % 2}
+        kind = kinds[index % len(kinds)](size, index)
         files[f"{ENEMIES}/{folder}/{name}"] = {
-            **template(enemy_size_base(size), [component("EnemyBase", fields)]),
-            "children": [{"name": "SpriteRoot", "components": [component("SpriteRenderer", {"sprite": name})]}],
+            **template(enemy_size_base(size), [component("EnemyBase", fields), *kind["components"]]),
+            "children": [{"name": "SpriteRoot", "components": [component("SpriteRenderer", {"sprite": name})]},
+                         *kind["children"]],
         }
     return files
+
+
+def attack_templates():
+    modules = [attack_pools, attack_lasers, attack_missiles, attack_explosions, attack_waves_traps, attack_effects]
+    return {path: stated for module in modules for path, stated in module.templates().items()}
 
 
 # Room objects: every access object inherits one base with the tag, the layer and the pieces its code
@@ -628,7 +629,8 @@ def main():
     write(CATALOGUE, json.dumps(catalogue(templates), indent=1) + "\n")
     entries = {path: stated for listed in templates.values() for path, stated in listed.items()}
     write_templates(TEMPLATES,
-                    {**base_templates(), **access_object_templates(), **enemy_base_templates(), **entries})
+                    {**base_templates(), **access_object_templates(), **enemy_base_templates(), **attack_templates(),
+                     **entries})
     write_templates(MAP, {PLACEHOLDER_ROOM: placeholder_room(), **room_templates()})
     write_templates(ENEMY, boss_templates())
     for name, rows in text_tables().items():

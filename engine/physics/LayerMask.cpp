@@ -17,6 +17,7 @@ std::array<std::string, LayerMask::kLayerCount>& LayerNames() {
             defaults[LayerMask::kGroundLayer] = "Ground";
             defaults[LayerMask::kEnemyLayer] = "Enemy";
             defaults[LayerMask::kAccessObjectLayer] = "AccessObject";
+            defaults[LayerMask::kPlayerHitBoxLayer] = "PlayerHitBox";
             return defaults;
         });
     return names.Get();

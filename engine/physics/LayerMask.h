@@ -1,6 +1,7 @@
 // The 32 named layers an object can be on, and masks of them for queries. Layer 0 is "Default", room
-// walls are on "Ground", the colliders that take player hits on "Enemy" and the objects the heroine
-// uses on "AccessObject"; the game names the others at start-up.
+// walls are on "Ground", the colliders that take player hits on "Enemy", the objects the heroine
+// uses on "AccessObject" and the heroine's own hit box on "PlayerHitBox"; the game names the others
+// at start-up.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@ struct LayerMask {
     static constexpr int kGroundLayer = 8;
     static constexpr int kEnemyLayer = 9;
     static constexpr int kAccessObjectLayer = 10;
+    static constexpr int kPlayerHitBoxLayer = 11;
 
     uint32_t value = 0;
 

@@ -4,6 +4,9 @@
 
 namespace game {
 
+void EnemyHomingMissile::ParamSet(engine::GameObject*, int, int, float, float, float, float, float, float,
+                                  int, float) {}
+
 void EnemyHomingMissile::OnDamage() {
     if (HomingWaitTime >= 0.0f) {
         return;

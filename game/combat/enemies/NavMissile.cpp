@@ -3,6 +3,8 @@
 
 namespace game {
 
+void NavMissile::ParamSet(engine::GameObject*, engine::Vector3, int, int, float, float, int, float) {}
+
 void NavMissile::OnDamage() {
     --Life;
 }

@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorController.h"
 #include "engine/render/Light2D.h"
@@ -113,6 +114,7 @@ void AddMarks(PlayerBase& heroine) {
 void AddMoveHitBox(PlayerBase& heroine) {
     engine::GameObject* box = AddChild(heroine.gameObject(), "MoveHitBox", {});
     box->SetTag("PlayerHitBox");
+    box->SetLayer(engine::LayerMask::kPlayerHitBoxLayer);
     auto* collider = box->AddComponent<engine::BoxCollider2D>();
     collider->SetSize(kMoveHitBoxSize);
     heroine.BoxCol = collider;

@@ -18,8 +18,10 @@
 #include "game/ComponentTypes.h"
 #include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/enemies/EnemyObj.h"
+#include "game/combat/enemies/Enemy_Bomb.h"
 #include "game/combat/enemies/Enemy_MeleeType.h"
 #include "game/combat/enemies/Enemy_ShotType.h"
+#include "game/combat/enemies/Enemy_Stinger.h"
 #include "game/core/ItemResourceStorage.h"
 
 namespace game {
@@ -73,6 +75,7 @@ void ExpectLayout(const engine::GameObject& root) {
 
 // Life 30 + 10 (id mod 5) small, 150 + 25 (id mod 5) large, before scaling; elements alternate by id.
 TEST_F(EnemyContentTest, EveryEnemyOfAListHasItsKindSizeLifeAndElement) {
+    enum class Kind { Shooter, Melee, Bomber, Stinger };
     struct Case {
         const std::vector<engine::Template>& list;
         size_t count;
@@ -80,11 +83,23 @@ TEST_F(EnemyContentTest, EveryEnemyOfAListHasItsKindSizeLifeAndElement) {
         int baseLife;
         int lifeStep;
         float attackRange;
-        bool isShooter;
+        std::vector<Kind> kinds;  // by id, repeating
     };
     const Case cases[] = {
-        {catalogue->ObjList_Enemy_S, 31, Size::Small, 30, 10, 2.5f, true},
-        {catalogue->ObjList_Enemy_L, 17, Size::Middle, 150, 25, 1.0f, false},
+        {catalogue->ObjList_Enemy_S,
+         31,
+         Size::Small,
+         30,
+         10,
+         2.5f,
+         {Kind::Shooter, Kind::Shooter, Kind::Melee, Kind::Shooter, Kind::Stinger, Kind::Bomber}},
+        {catalogue->ObjList_Enemy_L,
+         17,
+         Size::Middle,
+         150,
+         25,
+         1.0f,
+         {Kind::Melee, Kind::Shooter, Kind::Bomber, Kind::Shooter}},
     };
     for (const Case& list : cases) {
         ASSERT_EQ(list.list.size(), list.count);
@@ -99,8 +114,11 @@ TEST_F(EnemyContentTest, EveryEnemyOfAListHasItsKindSizeLifeAndElement) {
             EXPECT_FLOAT_EQ(core->AttackRange, list.attackRange);
             EXPECT_TRUE(core->UseNavMesh);
             EXPECT_FALSE(core->isBoss);
-            EXPECT_EQ(enemy.GetComponent<Enemy_ShotType>() != nullptr, list.isShooter);
-            EXPECT_EQ(enemy.GetComponent<Enemy_MeleeType>() != nullptr, !list.isShooter);
+            const Kind kind = list.kinds[id % list.kinds.size()];
+            EXPECT_EQ(enemy.GetComponent<Enemy_ShotType>() != nullptr, kind == Kind::Shooter);
+            EXPECT_EQ(enemy.GetComponent<Enemy_MeleeType>() != nullptr, kind == Kind::Melee);
+            EXPECT_EQ(enemy.GetComponent<Enemy_Bomb>() != nullptr, kind == Kind::Bomber);
+            EXPECT_EQ(enemy.GetComponent<Enemy_Stinger>() != nullptr, kind == Kind::Stinger);
             ExpectLayout(enemy);
         }
     }

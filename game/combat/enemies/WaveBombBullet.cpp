@@ -1,0 +1,7 @@
+#include "game/combat/enemies/WaveBombBullet.h"
+
+namespace game {
+
+void WaveBombBullet::ParamSet(engine::GameObject*, int, float, int, bool, float, bool) {}
+
+}  // namespace game
