@@ -57,6 +57,8 @@ namespace {
 constexpr const char* kDataSaveRootTree = "Boot/DataSaveRoot";
 constexpr const char* kGameManagersTree = "Boot/MainManager";
 constexpr const char* kMusicPlayerTree = "Audio/BGMPool";
+// The shared attack pool, the enemy bullet pool and the attack factory, each filled from its fields.
+constexpr const char* kAttackPoolsTree = "Templates/Attacks/AttackPools";
 // The time warp shows entries 0 and 1 after the gate's entry 2.
 constexpr const char* kTimeWarpVariants[] = {"TimeWarpMap_0", "TimeWarpMap_1", "TimeWarpGate"};
 
@@ -210,12 +212,25 @@ void BuildTimeWarpMap() {
     }
 }
 
+// Built switched off and then woken, so that each pool has its fields when it fills in advance.
+void BuildAttackPools() {
+    const std::shared_ptr<const engine::Template> pools = engine::LoadTemplate(kAttackPoolsTree);
+    if (!pools) {
+        return;
+    }
+    engine::GameObject* holder = engine::GameObject::Create("AttackMachinery");
+    holder->SetActive(false);
+    engine::Instantiate(*pools, holder);
+    holder->SetActive(true);
+}
+
 // The run scene. Its first frame starts the prologue step that is due: the scene changer starts it as
 // the scene activates, once everything below exists.
 void BuildMainScene() {
     MapManager::CreateInScene();
     CreateHeroineAndCompanion();
     CreateTouchInput();
+    BuildAttackPools();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
     BattleUI::CreateInScene();
     DamageUI::CreateInScene();

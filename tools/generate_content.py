@@ -241,20 +241,28 @@ def enemy_size_base(size):
 
 
 def enemy_base_templates():
-    widgets = [{"name": "LifeBar"}, {"name": "StatusIcon", "components": [component("SpriteRenderer")]}]
-    widgets += [{"name": f"DebuffIcon_{slot}"} for slot in range(DEBUFF_SLOTS)]
-    body = {"name": "BaseObj", "tag": ENEMY_TAG, "layer": ENEMY_LAYER,
-            "components": [component("CircleCollider2D"), component("EnemyObj")],
-            "children": [{"name": "AimPoint", "tag": AIM_POINT_TAG}]}
     bases = {ENEMY_BASE: {
         **template(components=[component("EnemyBase", {"UseNavMesh": True, "StatusIconSprite": STATUS_ICONS})]),
-        "children": [{"name": "NavObj", "components": [component("NavMeshAgent")]}, body, {"name": "RadObj"},
-                     {**placed("UI_Root", 0.0, WIDGET_HEIGHT, []), "children": widgets}],
+        "children": [{"name": "NavObj", "components": [component("NavMeshAgent")]}],
     }}
     for size, (_, _, size_class, _, _, attack_range) in ENEMY_SIZES.items():
         bases[enemy_size_base(size)] = template(ENEMY_BASE, [
             component("EnemyBase", {"enemysize": size_class, "AttackRange": attack_range})])
     return bases
+
+
+# The body is stated by each id, since a file adds children rather than reaching into inherited ones:
+# everything that moves with the body (the aim pivot, the drawn sprite, the widgets and the kind's own
+# parts) hangs under it.
+def enemy_body(sprite, kind_children):
+    widgets = [{"name": "LifeBar"}, {"name": "StatusIcon", "components": [component("SpriteRenderer")]}]
+    widgets += [{"name": f"DebuffIcon_{slot}"} for slot in range(DEBUFF_SLOTS)]
+    return {"name": "BaseObj", "tag": ENEMY_TAG, "layer": ENEMY_LAYER,
+            "components": [component("CircleCollider2D"), component("EnemyObj")],
+            "children": [{"name": "AimPoint", "tag": AIM_POINT_TAG}, {"name": "RadObj"},
+                         {"name": "SpriteRoot", "components": [component("SpriteRenderer", {"sprite": sprite})]},
+                         {**placed("UI_Root", 0.0, WIDGET_HEIGHT, []), "children": widgets},
+                         *kind_children]}
 
 
 def enemies(size):
@@ -267,8 +275,7 @@ def enemies(size):
         kind = kinds[index % len(kinds)](size, index)
         files[f"{ENEMIES}/{folder}/{name}"] = {
             **template(enemy_size_base(size), [component("EnemyBase", fields), *kind["components"]]),
-            "children": [{"name": "SpriteRoot", "components": [component("SpriteRenderer", {"sprite": name})]},
-                         *kind["children"]],
+            "children": [enemy_body(name, kind["children"])],
         }
     return files
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -12,6 +13,7 @@ public:
     Color color = Color::White();
     float intensity = 1.0f;
     float radius = 1.0f;  // world units
+    SELKA_FIELDS(intensity, radius)
 
     Vector2 position() const;
 };

@@ -84,7 +84,8 @@ Particle ParticleSystem::NewParticle(Vector3 origin, float systemRotation) {
 }
 
 void ParticleSystem::AdvanceFrame() {
-    const float seconds = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float clock = main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float seconds = clock * main.simulationSpeed;
     if (seconds <= 0.0f) {
         return;
     }

@@ -38,6 +38,7 @@ public:
         bool loop = true;
         bool playOnAwake = true;       // plays whenever the system is enabled
         bool useUnscaledTime = false;  // simulate in real time, also while the game is paused
+        float simulationSpeed = 1.0f;  // times the clock: 0 freezes the particles, 2 runs them twice as fast
     };
     // Particles start on a circular arc in the x-y plane around the system and fly outwards.
     struct ShapeModule {

@@ -31,6 +31,9 @@ constexpr int kSightCharm = 110;
 constexpr int kCancellingCharm = 96;
 constexpr int kEverSeenArea = 14;
 constexpr float kSightReach = 100.0f;
+// The heroine stands on a wall's surface, so a line to her meets the wall she stands on right at her
+// feet: the wall under her hides her only when it lies further than this in front of her.
+constexpr float kStandingSkin = 0.05f;
 constexpr float kArrivalReach = 0.2f;
 constexpr float kTeleportReachShare = 0.9f;  // of AttackRange, from the heroine
 constexpr float kJumpInvinsibleTime = 0.1f;
@@ -120,7 +123,7 @@ void LoseHeroine(EnemyBase& enemy) {
 
 // True when the heroine was seen in this step.
 bool Notice(EnemyBase& enemy, SightLine sight, bool clear, engine::Vector2 heroine) {
-    if (sight.toHeroine < sight.toWall) {
+    if (sight.toHeroine < sight.toWall + kStandingSkin) {
         if (!clear) {
             return false;
         }

@@ -2,12 +2,14 @@
 // content would hold them: placeholder sprites, the heroine's animator with the states and parameters
 // her code and the sequences name, her lights (the main one on), the hidden start marker, her aim pivot
 // and muzzle, the aim indicator, target icons, lock-on mark and effects that start hidden or shrunk to
-// nothing, the companion's landing points, her body collider and her move hit box. She is wired before
-// she wakes, as scene content is. Her gun holders come from her own start and stay empty until the run
-// record equips them. The companion gets its picture, animator, muzzle, reload gauge and the status its
-// element explosions are reckoned with, wired before it wakes too (it makes its own chip root).
+// nothing, her full-charge indicator, the companion's landing points, her body collider and her move
+// hit box. She is wired before she wakes, as scene content is. Her gun holders come from her own start and
+// stay empty until the run record equips them. The companion gets its picture, animator, muzzle, reload gauge
+// and the status its element explosions are reckoned with, wired before it wakes too (it makes its own chip
+// root).
 #include "game/combat/player/PlayerSceneObjects.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/combat/enemies/ChargeEffect.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
@@ -36,6 +39,10 @@ constexpr const char* kBodySprite = "Heroine_Body";
 constexpr engine::Vector3 kShotPos{0.0f, 0.06f, 0.0f};
 constexpr engine::Vector3 kGunRest{0.0f, 0.0f, -0.2f};
 constexpr engine::Vector2 kMoveHitBoxSize{0.06f, 0.06f};
+constexpr const char* kChargeEffectSprites[] = {"ChargeEffect_0", "ChargeEffect_1", "ChargeEffect_2",
+                                                "ChargeEffect_3"};
+constexpr engine::Vector2 kChargeEffectSize{0.2f, 0.2f};
+constexpr float kChargeEffectFrameTime = 0.05f;  // seconds
 constexpr int kTargetIconCount = 2;
 constexpr engine::Vector3 kCompanionLanding[] = {{0.12f, 0.12f, 0.0f}, {-0.12f, 0.12f, 0.0f}};
 constexpr float kLightRadius[] = {1.0f, 0.6f};
@@ -111,6 +118,19 @@ void AddMarks(PlayerBase& heroine) {
     heroine.ChargeBar = AddChild(*heroine.ChargeRing, "ChargeBar", {});
 }
 
+// The full-charge indicator watches her red gun by itself; its sprite starts hidden.
+void AddChargeEffect(PlayerBase& heroine) {
+    engine::GameObject* holder = AddChild(heroine.gameObject(), "ChargeEffect", {});
+    auto* sprite = holder->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = kChargeEffectSprites[0];
+    sprite->size = kChargeEffectSize;
+    sprite->SetEnabled(false);
+    auto* indicator = holder->AddComponent<ChargeEffect>();
+    indicator->Ren = sprite;
+    indicator->Sprites.assign(std::begin(kChargeEffectSprites), std::end(kChargeEffectSprites));
+    indicator->AnimSpeed = kChargeEffectFrameTime;
+}
+
 void AddMoveHitBox(PlayerBase& heroine) {
     engine::GameObject* box = AddChild(heroine.gameObject(), "MoveHitBox", {});
     box->SetTag("PlayerHitBox");
@@ -158,6 +178,7 @@ PlayerBase& CreateHeroine() {
     AddLights(*heroine);
     AddPoints(*heroine);
     AddMarks(*heroine);
+    AddChargeEffect(*heroine);
     AddMoveHitBox(*heroine);
     body->SetActive(true);
     return *heroine;

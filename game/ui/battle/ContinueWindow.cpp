@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/combat/enemies/EnemyBulletPool.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/AchieveManager.h"
 #include "game/core/ExcelSheetManager.h"
@@ -112,6 +113,9 @@ void ContinueWindow::ContinueSubmit() {
     AchieveManager::Required().isNoDamageFrag = true;
     if (ObjectPool::Instance) {
         ObjectPool::Instance->AllPooling();
+    }
+    if (EnemyBulletPool::Instance) {
+        EnemyBulletPool::Instance->AllPooling(true);
     }
     GameSetting::Required().isContinueWaiting = false;
     GameSetting::Required().DataSave();

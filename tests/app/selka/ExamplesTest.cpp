@@ -24,12 +24,13 @@ namespace selka {
 namespace {
 
 // What each example must reach in the frames it is played for: the scenes its trace names, in order,
-// and windows that must open along the way, in order among the others. A new example says here what it
-// reaches.
+// windows that must open along the way, in order among the others, and whether the heroine must lose
+// life on the way. A new example says here what it reaches.
 struct ExampleGoal {
     int frames;
     std::vector<std::string> scenes;
     std::vector<std::string> windowsOpened;
+    bool heroineHurt = false;
 };
 
 const std::map<std::string, ExampleGoal>& Goals() {
@@ -41,14 +42,16 @@ const std::map<std::string, ExampleGoal>& Goals() {
          {1000, {"Boot", "TitleScene", "MainScene", "TitleScene"}, {"PauseWindow_Root", "ResultWindow"}}},
         {"first-item-room-dash-and-access", {800, {"Boot", "TitleScene", "MainScene"}, {"ItemGetWindow"}}},
         {"run-map-battle-room",
-         {3000,
+         {3200,
           {"Boot", "TitleScene", "MainScene"},
-          {"ItemGetWindow", "MapWindow", "EncountWindow", "MiniPopUp"}}},
+          {"ItemGetWindow", "MapWindow", "EncountWindow", "MiniPopUp"},
+          true}},
     };
     return goals;
 }
 
 const std::filesystem::path kExamples = SELKA_SOURCE_DIR "/examples";
+constexpr int kStateEvery = 30;  // frames between the trace's state lines
 const std::string kSelka = SELKA_BINARY_DIR "/app/selka";
 constexpr std::string_view kSaveSuffix = ".save.json";
 
@@ -95,7 +98,8 @@ protected:
         }
         return ExitCode("SELKA_KEY_DIR=" + Quoted(work / "key") + " " + Quoted(kSelka) + " run --frames " +
                         std::to_string(frames) + " --input " + Quoted(script) + " --data-dir " +
-                        Quoted(data()) + " --trace " + Quoted(trace));
+                        Quoted(data()) + " --trace " + Quoted(trace) + " --trace-state " +
+                        std::to_string(kStateEvery));
     }
     std::filesystem::path data() const { return work / "data"; }
 
@@ -114,6 +118,25 @@ std::vector<std::string> NamesOf(const std::string& trace, std::string_view type
         }
     }
     return names;
+}
+
+// Whether some state line shows the heroine with less life than the state line before it.
+bool HeroineLostLife(const std::string& trace) {
+    std::istringstream lines(trace);
+    int previous = -1;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.value("type", "") != "state" || !entry.contains("heroine") ||
+            !entry["heroine"].is_object() || !entry["heroine"]["life"].is_number()) {
+            continue;
+        }
+        const int life = entry["heroine"]["life"].get<int>();
+        if (previous >= 0 && life < previous) {
+            return true;
+        }
+        previous = life;
+    }
+    return false;
 }
 
 bool InOrderAmong(const std::vector<std::string>& wanted, const std::vector<std::string>& all) {
@@ -146,6 +169,7 @@ TEST_F(ExamplesTest, EveryExampleScriptPlaysRepeatsByteForByteAndReachesItsGoal)
         EXPECT_EQ(FileBytes(work / "second.jsonl"), first);
         EXPECT_EQ(NamesOf(first, "scene"), goal->second.scenes);
         EXPECT_TRUE(InOrderAmong(goal->second.windowsOpened, NamesOf(first, "window")));
+        EXPECT_EQ(HeroineLostLife(first), goal->second.heroineHurt);
     }
 }
 

@@ -1,5 +1,6 @@
-// A booted heroine in a bare room with the run scene's attack machinery: the shared object pool holding
-// the content's attack templates in their slots, the attack factory and the enemy bullet pool. Her hits
+// A booted heroine in a bare room with the run scene's attack machinery as its content builds it: the
+// shared object pool holding the attack templates in their slots, the attack factory and the enemy
+// bullet pool. Her hits
 // cost a known figure (difficulty 1, no charms or area elements, from 100 life), so a test reads what
 // an attack did from the life she lost; walls and owners are made by hand.
 #pragma once
@@ -7,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -23,9 +24,7 @@ namespace game {
 class AttackFixture : public HeroineFixture {
 protected:
     static constexpr const char* kAttackFolder = "Templates/Attacks/";
-    static constexpr const char* kSlotTemplates[ObjectPool::kSlotCount] = {
-        "AttackLineEffect", "CircleExplosion", "WaveBomb", "WaveBombBullet", "EnemyLaser", "TrapBullet",
-        "EXEffect", "EnemyHomingMissile", "ArtirayLaser", "NavMissile", "SquareBomb", "InvisibleDelayBomb"};
+    static constexpr const char* kAttackPools = "Templates/Attacks/AttackPools";
     static constexpr int kFullLife = 100;
 
     void SetUp() override {
@@ -43,7 +42,7 @@ protected:
     }
 
     static std::shared_ptr<const engine::Template> AttackTemplate(const std::string& name) {
-        return engine::Resources::Load<engine::Template>(kAttackFolder + name);
+        return engine::LoadTemplate(kAttackFolder + name);
     }
 
     static ObjectPool& pool() { return *ObjectPool::instance; }
@@ -92,17 +91,14 @@ protected:
     }
 
 private:
-    // Built switched off, so each pool fills in advance from the templates it was given.
+    // The run scene's own tree: each pool fills in advance from the templates its content gives it.
     static void BuildAttackMachinery() {
-        engine::GameObject& pools = *engine::GameObject::Create("AttackPools");
-        pools.SetActive(false);
-        auto* shared = engine::GameObject::Create("ObjectPool", &pools)->AddComponent<ObjectPool>();
-        for (const char* name : kSlotTemplates) {
-            shared->PrePoolObj.push_back(AttackTemplate(name));
-        }
-        engine::GameObject::Create("EnemyBulletPool", &pools)->AddComponent<EnemyBulletPool>();
-        engine::GameObject::Create("EnemyAttackManager", &pools)->AddComponent<EnemyAttackManager>();
-        pools.SetActive(true);
+        const std::shared_ptr<const engine::Template> pools = engine::LoadTemplate(kAttackPools);
+        ASSERT_NE(pools, nullptr) << kAttackPools;
+        engine::Instantiate(*pools);
+        ASSERT_TRUE(ObjectPool::instance);
+        ASSERT_TRUE(EnemyAttackManager::Instance);
+        ASSERT_TRUE(EnemyBulletPool::Instance);
     }
 };
 

@@ -154,7 +154,9 @@ TEST_F(EnemyBaseAITest, TheHeroineIsSeenOnlyNearerThanTheWallAndWithEveryExtraPo
     };
     const Case cases[] = {
         {{0.0f, 2.99f}, nullptr, true},
-        {{0.0f, 3.0f}, nullptr, false},  // on the face of the wall: no nearer than it
+        {{0.0f, 3.0f}, nullptr, true},    // standing on the face of the wall: it does not hide her
+        {{0.0f, 3.04f}, nullptr, true},   // within the skin she stands in
+        {{0.0f, 3.06f}, nullptr, false},  // beyond it the wall lies between
         {{0.0f, 2.0f}, "Ground", false},
         {{0.0f, 2.0f}, "Untagged", true},  // only a collider tagged as ground blocks an extra point
     };

@@ -59,18 +59,19 @@ void ExpectLayout(const engine::GameObject& root) {
     EXPECT_NE(body.GetComponent<EnemyObj>(), nullptr);
     ASSERT_NE(tree.Find("BaseObj/AimPoint"), nullptr);
     EXPECT_EQ(tree.Find("BaseObj/AimPoint")->gameObject().tag(), "EnemyTargetPoint");
-    EXPECT_NE(tree.Find("RadObj"), nullptr);
-    ASSERT_NE(tree.Find("SpriteRoot"), nullptr);
-    const engine::SpriteRenderer* sprite = tree.Find("SpriteRoot")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_NE(tree.Find("BaseObj/RadObj"), nullptr);
+    ASSERT_NE(tree.Find("BaseObj/SpriteRoot"), nullptr);
+    const engine::SpriteRenderer* sprite =
+        tree.Find("BaseObj/SpriteRoot")->GetComponent<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->sprite, root.name());
-    EXPECT_NE(tree.Find("UI_Root/LifeBar"), nullptr);
-    ASSERT_NE(tree.Find("UI_Root/StatusIcon"), nullptr);
-    EXPECT_NE(tree.Find("UI_Root/StatusIcon")->GetComponent<engine::SpriteRenderer>(), nullptr);
+    EXPECT_NE(tree.Find("BaseObj/UI_Root/LifeBar"), nullptr);
+    ASSERT_NE(tree.Find("BaseObj/UI_Root/StatusIcon"), nullptr);
+    EXPECT_NE(tree.Find("BaseObj/UI_Root/StatusIcon")->GetComponent<engine::SpriteRenderer>(), nullptr);
     for (int slot = 0; slot < EnemyBase::kDebuffSlots; ++slot) {
-        EXPECT_NE(tree.Find("UI_Root/DebuffIcon_" + std::to_string(slot)), nullptr) << slot;
+        EXPECT_NE(tree.Find("BaseObj/UI_Root/DebuffIcon_" + std::to_string(slot)), nullptr) << slot;
     }
-    EXPECT_EQ(tree.Find("UI_Root/DebuffIcon_4"), nullptr);
+    EXPECT_EQ(tree.Find("BaseObj/UI_Root/DebuffIcon_4"), nullptr);
 }
 
 // Life 30 + 10 (id mod 5) small, 150 + 25 (id mod 5) large, before scaling; elements alternate by id.

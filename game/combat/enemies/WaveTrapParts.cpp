@@ -1,0 +1,26 @@
+#include "game/combat/enemies/WaveTrapParts.h"
+
+#include <string>
+
+namespace game::attack_parts {
+
+engine::GameObject& Part(engine::GameObject& root, std::string_view name) {
+    if (engine::GameObject* found = root.FindInDescendants(name)) {
+        return *found;
+    }
+    return *engine::GameObject::Create(std::string(name), &root);
+}
+
+std::vector<engine::Ref<engine::GameObject>> PartList(const engine::GameObject& root,
+                                                      std::string_view prefix) {
+    std::vector<engine::Ref<engine::GameObject>> parts;
+    for (int number = 0;; ++number) {
+        engine::GameObject* part = root.FindInDescendants(std::string(prefix) + std::to_string(number));
+        if (part == nullptr) {
+            return parts;
+        }
+        parts.emplace_back(part);
+    }
+}
+
+}  // namespace game::attack_parts
