@@ -4,16 +4,13 @@
 // timers and hits, and whatever ended is fired again at once, so the live counts never drop. Goals:
 // under 0.5 ms per step on one core, and no heap allocation after warm-up.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/EngineServices.h"
-#include "engine/assets/Resources.h"
+#include "bench/BootedHeroineGame.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -21,18 +18,13 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/io/DataPath.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/platform/Application.h"
-#include "game/GameScenes.h"
 #include "game/combat/enemies/CircleExplosion.h"
 #include "game/combat/enemies/EnemyAttackManager.h"
 #include "game/combat/enemies/EnemyBulletPool.h"
 #include "game/combat/enemies/EnemyLaser.h"
 #include "game/combat/player/PlayerBase.h"
-#include "game/combat/player/PlayerSceneObjects.h"
-#include "game/flow/FirstLoader.h"
 #include "game/flow/ObjectPool.h"
 #include "tests/engine/core/AllocationCounter.h"
 
@@ -136,50 +128,14 @@ private:
     engine::Random random;
 };
 
-// The booted game with the heroine, kept invincible so that hits cost time but never end the fight,
-// and the run scene's attack pools, in a fresh data folder; the boot loader is taken away so that it
-// never replaces the scene.
-class BootedGame {
-public:
-    BootedGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "selka-bench-XXXXXX").string();
-        dataFolder = mkdtemp(pattern.data());
-        engine::DataPath::SetFolder(dataFolder);
-        engine::Resources::SetContentRoot(SELKA_DEFAULT_CONTENT_DIR);
-        engine::Application::Reset();
-        runtime = std::make_unique<engine::Runtime>();
-        services = std::make_unique<engine::EngineServices>(*runtime);
-        game::RegisterGameScenes(runtime->scenes());
-        runtime->scenes().ActivateNow(game::kBootScene);
-        runtime->Step(kStepSeconds);
-        if (game::FirstLoader* loader = runtime->FindObjectOfType<game::FirstLoader>()) {
-            engine::Destroy(&loader->gameObject());
-        }
-        game::CreateHeroineAndCompanion();
-        runtime->Step(kStepSeconds);
-    }
-    ~BootedGame() {
-        services.reset();
-        runtime.reset();
-        engine::DataPath::SetFolder({});
-        std::filesystem::remove_all(dataFolder);
-    }
-    BootedGame(const BootedGame&) = delete;
-    BootedGame& operator=(const BootedGame&) = delete;
-
-    void Step() {
-        game::PlayerBase::Instance->InvinsibleTimeCount = 1e9f;
-        runtime->Step(kStepSeconds);
-    }
-
-private:
-    std::filesystem::path dataFolder;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::EngineServices> services;
-};
+// The heroine is kept invincible, so that hits cost their time but never end the fight.
+void StepInvincible(bench::BootedHeroineGame& game) {
+    game::PlayerBase::Instance->InvinsibleTimeCount = 1e9f;
+    game.Step();
+}
 
 void BM_EnemyAttacksPerFixedStep(benchmark::State& state) {
-    BootedGame game;
+    bench::BootedHeroineGame game(kStepSeconds);
     BuildWalls();
     const std::shared_ptr<const engine::Template> pools = engine::LoadTemplate(kAttackPools);
     if (pools == nullptr) {
@@ -193,14 +149,14 @@ void BM_EnemyAttacksPerFixedStep(benchmark::State& state) {
     BossAttacks attacks(boss);
     for (int step = 0; step < kWarmUpSteps; ++step) {
         attacks.Refire();
-        game.Step();
+        StepInvincible(game);
     }
     attacks.refired = 0;
     const int64_t stepsBefore = engine::Time::fixedStepCount();
     engine::AllocationCounter allocations;
     for (auto _ : state) {
         attacks.Refire();
-        game.Step();
+        StepInvincible(game);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["allocs_per_iteration"] = static_cast<double>(allocations.count()) / iterations;

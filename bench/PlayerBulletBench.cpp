@@ -4,17 +4,14 @@
 // gun's pool and is fired again at once, so the count in flight never drops. Goals: under 0.5 ms per
 // step on one core, and no heap allocation after warm-up.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/EngineServices.h"
-#include "engine/assets/Resources.h"
+#include "bench/BootedHeroineGame.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,19 +19,14 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/io/DataPath.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/platform/Application.h"
-#include "game/GameScenes.h"
 #include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/enemies/EnemyObj.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GunsBulletPool.h"
 #include "game/combat/player/GunsStatus.h"
 #include "game/combat/player/NormalBullet.h"
-#include "game/combat/player/PlayerSceneObjects.h"
-#include "game/flow/FirstLoader.h"
 #include "tests/engine/core/AllocationCounter.h"
 
 namespace {
@@ -151,46 +143,8 @@ private:
     std::vector<game::BulletBase*> flying;
 };
 
-// The booted game with the run scene's heroine, whose charms and records the bullets consult, in a
-// fresh data folder; the boot loader is taken away so that it never replaces the scene.
-class BootedGame {
-public:
-    BootedGame() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "selka-bench-XXXXXX").string();
-        dataFolder = mkdtemp(pattern.data());
-        engine::DataPath::SetFolder(dataFolder);
-        engine::Resources::SetContentRoot(SELKA_DEFAULT_CONTENT_DIR);
-        engine::Application::Reset();
-        runtime = std::make_unique<engine::Runtime>();
-        services = std::make_unique<engine::EngineServices>(*runtime);
-        game::RegisterGameScenes(runtime->scenes());
-        runtime->scenes().ActivateNow(game::kBootScene);
-        runtime->Step(kStepSeconds);
-        if (game::FirstLoader* loader = runtime->FindObjectOfType<game::FirstLoader>()) {
-            engine::Destroy(&loader->gameObject());
-        }
-        game::CreateHeroineAndCompanion();
-        runtime->Step(kStepSeconds);
-    }
-    ~BootedGame() {
-        services.reset();
-        runtime.reset();
-        engine::DataPath::SetFolder({});
-        std::filesystem::remove_all(dataFolder);
-    }
-    BootedGame(const BootedGame&) = delete;
-    BootedGame& operator=(const BootedGame&) = delete;
-
-    void Step() { runtime->Step(kStepSeconds); }
-
-private:
-    std::filesystem::path dataFolder;
-    std::unique_ptr<engine::Runtime> runtime;
-    std::unique_ptr<engine::EngineServices> services;
-};
-
 void BM_PlayerBulletsPerFixedStep(benchmark::State& state) {
-    BootedGame game;
+    bench::BootedHeroineGame game(kStepSeconds);
     engine::Random random(7);
     BuildWalls();
     BuildTargets(random);

@@ -11,9 +11,11 @@
 #include "game/combat/enemies/AttackHits.h"
 #include "game/combat/enemies/EnemyAttackManager.h"
 #include "game/combat/enemies/ExplosionBlast.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/MainScene_Camera.h"
 #include "game/flow/SoundPool.h"
+#include "game/ui/hub/ColorStorage.h"
 
 namespace game {
 namespace {
@@ -93,7 +95,7 @@ void CircleExplosion::SetUpLooks(bool quickCircle) {
         SetUniformScale(*Ring, 0.0f);
     }
     SetUniformScale(gameObject(), 0.0f);
-    const engine::Color explosion = explosion_blast::ExplosionColor(AttackElement);
+    const engine::Color explosion = ElementColor(ColorStorage::Element_ExplosionColorList_1, AttackElement);
     EffectColor = explosion.WithAlpha(kEffectAlpha);
     if (Ren) {
         Ren->color = EffectColor;

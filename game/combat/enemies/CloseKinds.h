@@ -3,7 +3,7 @@
 // effect parts, which a template names "MeleeEffect_0", "MeleeEffect_1", ... below the kind's object.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,23 +17,17 @@ class EnemyBase;
 namespace close_kinds {
 
 // Columns of EnemyBase::NavStatusToCausality.
-inline constexpr int kMoveSpeedColumn = 0;
-inline constexpr int kWaitColumn = 1;
-inline constexpr int kAfterAttackColumn = 4;
+inline constexpr size_t kMoveSpeedColumn = 0;
+inline constexpr size_t kWaitColumn = 1;
+inline constexpr size_t kAfterAttackColumn = 4;
 
 inline constexpr const char* kMeleeEffectPrefix = "MeleeEffect_";
-
-// The difficulty factor of the run's CausalityLv in `column`; 1 (logged) for a level outside the table.
-float DifficultyFactor(int column);
 
 // Where contact hits are measured from: the core's sprite root, or its body without one.
 engine::Vector2 HitCentre(const EnemyBase& core);
 // Whether the heroine stands within `radius` of the core's hit centre.
 bool HeroineWithin(const EnemyBase& core, float radius);
 
-// The objects named prefix + 0, prefix + 1, ... below `root`, up to the first missing index.
-std::vector<engine::Ref<engine::GameObject>> NumberedParts(const engine::GameObject& root,
-                                                           const char* prefix);
 // Each part turns by 500 degrees per second of `frameTime`, the sign alternating from part to part.
 void AttackEffectRotate(const std::vector<engine::Ref<engine::GameObject>>& parts, float frameTime);
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "game/combat/enemies/TemplateParts.h"
+#include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 
 namespace game {
@@ -24,15 +27,8 @@ void FindPart(const engine::GameObject& root, engine::Ref<engine::GameObject>& p
 // core wakes is kept.
 void FindPartList(const engine::GameObject& root, std::vector<engine::Ref<engine::GameObject>>& parts,
                   const char* prefix) {
-    if (!parts.empty()) {
-        return;
-    }
-    for (int index = 0;; ++index) {
-        engine::GameObject* part = root.FindInDescendants(prefix + std::to_string(index));
-        if (part == nullptr) {
-            return;
-        }
-        parts.emplace_back(part);
+    if (parts.empty()) {
+        parts = template_parts::PartList(root, prefix);
     }
 }
 
@@ -49,6 +45,20 @@ const std::map<int, std::array<float, 5>> EnemyBase::NavStatusToCausality = {
     {5, {2.0f, 0.51f, 0.55f, 2.2f, 0.75f}}, {6, {2.1f, 0.48f, 0.5f, 2.4f, 0.7f}},
     {7, {2.2f, 0.45f, 0.45f, 2.6f, 0.65f}}, {8, {2.4f, 0.4f, 0.35f, 3.5f, 0.6f}},
 };
+
+float EnemyBase::CausalityFactor(int level, size_t column) {
+    const auto row = NavStatusToCausality.find(level);
+    if (row == NavStatusToCausality.end() || column >= row->second.size()) {
+        engine::Log::Warning("EnemyBase: no difficulty factor for level " + std::to_string(level) +
+                             " column " + std::to_string(column));
+        return 1.0f;
+    }
+    return row->second[column];
+}
+
+float EnemyBase::RunCausalityFactor(size_t column) {
+    return CausalityFactor(GameSetting::Instance ? GameSetting::Instance->CausalityLv : 1, column);
+}
 
 // A second form always resumes straight into its fight.
 void EnemyBase::Awake() {

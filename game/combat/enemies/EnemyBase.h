@@ -72,6 +72,10 @@ public:
     // The difficulty table of movement and timing by CausalityLv 1..8: c0 move speed, c1 activation
     // and wait, c2 attack recast, c3 lose-sight time, c4 teleport, dodge and after-attack times.
     static const std::map<int, std::array<float, 5>> NavStatusToCausality;
+    // One factor of that table; 1, logged, for a level or column it lacks.
+    static float CausalityFactor(int level, size_t column);
+    // The factor for the run's own difficulty level.
+    static float RunCausalityFactor(size_t column);
     // The buff a living buffer grants to every other enemy; 0 none, 1 every other enemy homes.
     static inline int& GlobalBuffID = detail::EnemyGlobalBuffID();
 

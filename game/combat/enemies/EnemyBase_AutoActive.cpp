@@ -3,9 +3,7 @@
 #include "game/combat/enemies/EnemyBase_AutoActive.h"
 
 #include <cmath>
-#include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/player/PlayerBase.h"
@@ -16,19 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr int kActivationColumn = 1;
+constexpr size_t kActivationColumn = 1;
 constexpr int kWeakEnemiesCharm = 143;  // enemies start short of a share of their life
 constexpr int kWeakEnemiesEntry = 163;
-
-// The difficulty's activation factor; a level outside the table keeps the delay as it is.
-float ActivationFactor(int level) {
-    const auto row = EnemyBase::NavStatusToCausality.find(level);
-    if (row == EnemyBase::NavStatusToCausality.end()) {
-        engine::Log::Warning("EnemyBase_AutoActive: no difficulty row for level " + std::to_string(level));
-        return 1.0f;
-    }
-    return row->second[kActivationColumn];
-}
 
 }  // namespace
 
@@ -37,7 +25,7 @@ void EnemyBase_AutoActive::Awake() {
 }
 
 void EnemyBase_AutoActive::Start() {
-    ActiveTimeCount *= ActivationFactor(GameSetting::Required().CausalityLv);
+    ActiveTimeCount *= EnemyBase::CausalityFactor(GameSetting::Required().CausalityLv, kActivationColumn);
     if (enemybase && PlayerBase::HeldByHeroine(kWeakEnemiesCharm)) {
         enemybase->OnTrueDamagePer(
             static_cast<int>(std::floor(SelkaItemStatus::SelkaMods[kWeakEnemiesEntry])));

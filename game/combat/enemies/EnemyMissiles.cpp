@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/combat/enemies/AttackHits.h"
+#include "game/combat/enemies/ExplosionBlast.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
-#include "game/flow/SoundPool.h"
 #include "game/ui/hub/ColorStorage.h"
 
 namespace game::enemy_missiles {
@@ -16,14 +16,6 @@ constexpr int kElementCount = static_cast<int>(ColorStorage::ElementTrail_StartC
 constexpr int kExplosionType = 0;
 constexpr int kLaunchBurstCount = 2;
 constexpr float kLaunchBurstScale = 0.5f;  // of the explosion size
-constexpr int kExplosionCount = 5;
-constexpr int kExplosionSound = 4;
-constexpr float kExplosionSoundVolume = -0.5f;
-constexpr float kExplosionSoundPitch = 1.1f;
-
-engine::Color ExplosionColor(int element) {
-    return ColorStorage::Element_ExplosionColorList_1[static_cast<size_t>(element)];
-}
 
 }  // namespace
 
@@ -38,9 +30,9 @@ int KnownElement(int element, const char* missile) {
 
 void LaunchBurst(engine::Vector2 at, float explosionSize, int element) {
     if (EffectManager::Instance) {
-        EffectManager::Instance->ExplosionEffect_Emit(at, kLaunchBurstCount,
-                                                      kLaunchBurstScale * explosionSize, kExplosionType,
-                                                      ExplosionColor(element));
+        EffectManager::Instance->ExplosionEffect_Emit(
+            at, kLaunchBurstCount, kLaunchBurstScale * explosionSize, kExplosionType,
+            ElementColor(ColorStorage::Element_ExplosionColorList_1, element));
     }
 }
 
@@ -58,14 +50,7 @@ void FlightLook(engine::SpriteRenderer* sprite, engine::TrailRenderer* trail, in
 
 void Explode(engine::Vector2 at, float explosionSize, int attack, int element,
              engine::SpriteRenderer* sprite) {
-    if (EffectManager::Instance) {
-        EffectManager::Instance->ExplosionEffect_Emit(at, kExplosionCount, explosionSize, kExplosionType,
-                                                      ExplosionColor(element));
-    }
-    attack_hits::BlastHeroine(at, explosionSize, attack, element);
-    if (SoundPool::Instance) {
-        SoundPool::Instance->PlaySoundID(kExplosionSound, kExplosionSoundVolume, kExplosionSoundPitch);
-    }
+    explosion_blast::Blast(at, explosionSize, attack, element, true);
     if (sprite != nullptr) {
         sprite->color = ColorStorage::ElaseColor;
     }

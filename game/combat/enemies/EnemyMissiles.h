@@ -17,7 +17,7 @@ int KnownElement(int element, const char* missile);
 void LaunchBurst(engine::Vector2 at, float explosionSize, int element);
 // The sprite and trail colours of a missile in flight; either renderer may be missing.
 void FlightLook(engine::SpriteRenderer* sprite, engine::TrailRenderer* trail, int element);
-// The explosion: its effect and sound, the blast on the heroine, and the sprite fading out.
+// The explosion: the shared blast, and the sprite fading out.
 void Explode(engine::Vector2 at, float explosionSize, int attack, int element,
              engine::SpriteRenderer* sprite);
 

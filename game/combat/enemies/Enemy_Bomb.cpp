@@ -50,8 +50,8 @@ void Enemy_Bomb::Awake() {
 }
 
 void Enemy_Bomb::Start() {
-    AttackWaitTime *= close_kinds::DifficultyFactor(close_kinds::kWaitColumn);
-    AttackAfterTime *= close_kinds::DifficultyFactor(close_kinds::kAfterAttackColumn);
+    AttackWaitTime *= EnemyBase::RunCausalityFactor(close_kinds::kWaitColumn);
+    AttackAfterTime *= EnemyBase::RunCausalityFactor(close_kinds::kAfterAttackColumn);
 }
 
 void Enemy_Bomb::Enemy_Attack() {

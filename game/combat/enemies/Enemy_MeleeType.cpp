@@ -8,6 +8,7 @@
 #include "game/combat/enemies/AttackHits.h"
 #include "game/combat/enemies/CloseKinds.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/combat/player/BulletCalc.h"
 #include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
@@ -46,13 +47,13 @@ void Enemy_MeleeType::Awake() {
         MeleeEffectRoot = gameObject().FindInDescendants(kMeleeEffectRootName);
     }
     if (MeleeEffect.empty()) {
-        MeleeEffect = close_kinds::NumberedParts(gameObject(), close_kinds::kMeleeEffectPrefix);
+        MeleeEffect = template_parts::PartList(gameObject(), close_kinds::kMeleeEffectPrefix);
     }
     if (MeleeEffectRoot) {
         MeleeEffectRoot->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
     }
-    AttackDelay *= close_kinds::DifficultyFactor(close_kinds::kWaitColumn);
-    AttackAfterTime *= close_kinds::DifficultyFactor(close_kinds::kAfterAttackColumn);
+    AttackDelay *= EnemyBase::RunCausalityFactor(close_kinds::kWaitColumn);
+    AttackAfterTime *= EnemyBase::RunCausalityFactor(close_kinds::kAfterAttackColumn);
 }
 
 void Enemy_MeleeType::Enemy_Attack() {

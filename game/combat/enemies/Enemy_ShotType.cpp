@@ -12,8 +12,8 @@
 #include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/enemies/Enemy_ShotType_Fan.h"
 #include "game/combat/enemies/NavMissile.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/combat/player/BulletCalc.h"
-#include "game/core/GameSetting.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
 
@@ -30,44 +30,21 @@ constexpr int kBlastSighSound = 23;
 constexpr int kSighEffectCount = 1;
 constexpr float kSighEffectSize = 0.32f;
 
-// The factor of the run's difficulty in `column`; 1, logged, for a level the table lacks.
-float DifficultyFactor(size_t column) {
-    const int level = GameSetting::Instance ? GameSetting::Instance->CausalityLv : 1;
-    const auto row = EnemyBase::NavStatusToCausality.find(level);
-    if (row == EnemyBase::NavStatusToCausality.end()) {
-        engine::Log::Warning("Enemy_ShotType: no difficulty row for level " + std::to_string(level));
-        return 1.0f;
-    }
-    return row->second[column];
-}
-
-std::vector<engine::Ref<engine::GameObject>> NumberedMuzzles(const engine::GameObject& root) {
-    std::vector<engine::Ref<engine::GameObject>> muzzles;
-    for (int index = 0;; ++index) {
-        engine::GameObject* muzzle =
-            root.FindInDescendants(Enemy_ShotType::kShotPointName + std::to_string(index));
-        if (muzzle == nullptr) {
-            return muzzles;
-        }
-        muzzles.emplace_back(muzzle);
-    }
-}
-
 }  // namespace
 
 void Enemy_ShotType::Awake() {
     enemybase = GetComponent<EnemyBase>();
     if (ShotPoint.empty()) {
-        ShotPoint = NumberedMuzzles(gameObject());
+        ShotPoint = template_parts::PartList(gameObject(), kShotPointName);
     }
     content = {.AttackWaitTime = AttackWaitTime, .AttackAfterTime = AttackAfterTime};
 }
 
 // A laser's after-pause keeps its template length at every level.
 void Enemy_ShotType::OnEnable() {
-    AttackWaitTime = content.AttackWaitTime * DifficultyFactor(kWaitColumn);
+    AttackWaitTime = content.AttackWaitTime * EnemyBase::RunCausalityFactor(kWaitColumn);
     if (bullettype != BulletType::Laser) {
-        AttackAfterTime = content.AttackAfterTime * DifficultyFactor(kAfterAttackColumn);
+        AttackAfterTime = content.AttackAfterTime * EnemyBase::RunCausalityFactor(kAfterAttackColumn);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/combat/enemies/AttackHits.h"
 #include "game/combat/enemies/CloseKinds.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/core/ItemManager.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
@@ -47,13 +48,13 @@ float StartAngle() {
 void Enemy_Stinger::Awake() {
     enemybase = GetComponent<EnemyBase>();
     if (MeleeEffect.empty()) {
-        MeleeEffect = close_kinds::NumberedParts(gameObject(), close_kinds::kMeleeEffectPrefix);
+        MeleeEffect = template_parts::PartList(gameObject(), close_kinds::kMeleeEffectPrefix);
     }
 }
 
 // Placed against the first wall in the drawn direction, facing it.
 void Enemy_Stinger::Start() {
-    MaxSpeed *= close_kinds::DifficultyFactor(close_kinds::kMoveSpeedColumn);
+    MaxSpeed *= EnemyBase::RunCausalityFactor(close_kinds::kMoveSpeedColumn);
     engine::Transform& body = Body();
     body.SetRotation(StartAngle());
     const engine::RaycastHit2D wall =

@@ -1,9 +1,7 @@
 #include "game/combat/enemies/ExplosionBlast.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "game/combat/enemies/AttackHits.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/ui/hub/ColorStorage.h"
@@ -19,16 +17,11 @@ constexpr float kBlastPitch = 1.1f;
 
 }  // namespace
 
-engine::Color ExplosionColor(int element) {
-    const auto& colours = ColorStorage::Element_ExplosionColorList_1;
-    const int last = static_cast<int>(colours.size()) - 1;
-    return colours[static_cast<size_t>(std::clamp(element, 0, last))];
-}
-
 bool Blast(engine::Vector2 center, float size, int attack, int element, bool soundOn) {
     if (EffectManager::Instance) {
-        EffectManager::Instance->ExplosionEffect_Emit(center, kBurstCount, size, kBurstType,
-                                                      ExplosionColor(element));
+        EffectManager::Instance->ExplosionEffect_Emit(
+            center, kBurstCount, size, kBurstType,
+            ElementColor(ColorStorage::Element_ExplosionColorList_1, element));
     }
     const bool hit = attack_hits::BlastHeroine(center, size, attack, element);
     if (soundOn && SoundPool::Instance) {

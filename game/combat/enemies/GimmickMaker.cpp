@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
-#include "game/combat/enemies/WaveTrapColors.h"
-#include "game/combat/enemies/WaveTrapParts.h"
+#include "game/combat/enemies/TemplateParts.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/ui/hub/ColorStorage.h"
@@ -29,8 +29,8 @@ constexpr int kTouchSound = 9;
 }  // namespace
 
 void GimmickMaker::Awake() {
-    Ren = &attack_parts::PartWith<engine::SpriteRenderer>(gameObject(), "Ren");
-    LineRen = &attack_parts::PartWith<engine::LineRenderer>(gameObject(), "LineRen");
+    Ren = &template_parts::PartWith<engine::SpriteRenderer>(gameObject(), "Ren");
+    LineRen = &template_parts::PartWith<engine::LineRenderer>(gameObject(), "LineRen");
     MoveTargetPos = transform().position();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "game/combat/enemies/AttackHits.h"
 #include "game/combat/enemies/EnemyBulletPool.h"
-#include "game/combat/enemies/WaveTrapParts.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/flow/SoundPool.h"
 
 namespace game {
@@ -49,10 +49,10 @@ void ScaleUniformly(const engine::Ref<engine::GameObject>& ring, float scale) {
 
 void InCircleGimick::Awake() {
     engine::GameObject& root = gameObject();
-    Ring_Base1 = &attack_parts::Part(root, "Ring_Base1");
-    Ring_Base2 = &attack_parts::Part(root, "Ring_Base2");
-    Ring_Time = &attack_parts::Part(root, "Ring_Time");
-    LineRen = &attack_parts::PartWith<engine::LineRenderer>(root, "LineRen");
+    Ring_Base1 = &template_parts::Part(root, "Ring_Base1");
+    Ring_Base2 = &template_parts::Part(root, "Ring_Base2");
+    Ring_Time = &template_parts::Part(root, "Ring_Time");
+    LineRen = &template_parts::PartWith<engine::LineRenderer>(root, "LineRen");
     LineRen->SetPositionCount(2);
     LineRen->material();
     for (engine::SpriteRenderer* sprite : root.GetComponentsInChildren<engine::SpriteRenderer>(true)) {

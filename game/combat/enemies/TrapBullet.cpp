@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics2D.h"
-#include "game/combat/enemies/WaveTrapColors.h"
-#include "game/combat/enemies/WaveTrapParts.h"
+#include "game/combat/enemies/TemplateParts.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
@@ -37,8 +37,8 @@ bool DashingThrough(const PlayerBase& heroine) {
 }  // namespace
 
 void TrapBullet::Awake() {
-    RotateObj = attack_parts::PartList(gameObject(), "RotateObj_");
-    ElementRoot = attack_parts::PartList(gameObject(), "ElementRoot_");
+    RotateObj = template_parts::PartList(gameObject(), "RotateObj_");
+    ElementRoot = template_parts::PartList(gameObject(), "ElementRoot_");
 }
 
 void TrapBullet::OnEnable() {

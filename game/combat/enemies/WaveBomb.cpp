@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics2D.h"
-#include "game/combat/enemies/WaveTrapColors.h"
-#include "game/combat/enemies/WaveTrapParts.h"
+#include "game/combat/enemies/TemplateParts.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/ui/hub/ColorStorage.h"
@@ -27,7 +27,7 @@ constexpr float kGroundProbeDepth = 0.04f;  // ground counts while it lies this 
 
 // The particle only bursts at steps, so it never emits by itself.
 void WaveBomb::Awake() {
-    Particle = &attack_parts::PartWith<engine::ParticleSystem>(gameObject(), "Particle");
+    Particle = &template_parts::PartWith<engine::ParticleSystem>(gameObject(), "Particle");
     Particle->emission.enabled = false;
 }
 

@@ -10,9 +10,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/enemies/EnemyAttackManager.h"
-#include "game/combat/enemies/WaveTrapColors.h"
-#include "game/combat/enemies/WaveTrapParts.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/combat/player/BulletCalc.h"
+#include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/ObjectPool.h"
 #include "game/ui/hub/ColorStorage.h"
@@ -59,13 +59,13 @@ void DrawLine(engine::LineRenderer& line, engine::Vector2 from, engine::Vector2 
 // A template cannot state a line's points or width, so every prediction line is set up here.
 void WaveBombBullet::Awake() {
     engine::GameObject& root = gameObject();
-    Ren = &attack_parts::PartWith<engine::SpriteRenderer>(root, "Ren");
-    RadObj = &attack_parts::Part(root, "RadObj");
-    RadObj_2 = &attack_parts::Part(root, "RadObj_2");
-    PreHitObj = &attack_parts::Part(root, "PreHitObj");
+    Ren = &template_parts::PartWith<engine::SpriteRenderer>(root, "Ren");
+    RadObj = &template_parts::Part(root, "RadObj");
+    RadObj_2 = &template_parts::Part(root, "RadObj_2");
+    PreHitObj = &template_parts::Part(root, "PreHitObj");
     for (size_t index = 0; index < PreHitLine.size(); ++index) {
         engine::LineRenderer& line =
-            attack_parts::PartWith<engine::LineRenderer>(root, "PreHitLine_" + std::to_string(index));
+            template_parts::PartWith<engine::LineRenderer>(root, "PreHitLine_" + std::to_string(index));
         line.SetPositionCount(2);
         line.startWidth = kLineWidth;
         line.endWidth = kLineWidth;

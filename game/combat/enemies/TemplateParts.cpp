@@ -1,8 +1,8 @@
-#include "game/combat/enemies/WaveTrapParts.h"
+#include "game/combat/enemies/TemplateParts.h"
 
 #include <string>
 
-namespace game::attack_parts {
+namespace game::template_parts {
 
 engine::GameObject& Part(engine::GameObject& root, std::string_view name) {
     if (engine::GameObject* found = root.FindInDescendants(name)) {
@@ -23,4 +23,4 @@ std::vector<engine::Ref<engine::GameObject>> PartList(const engine::GameObject& 
     }
 }
 
-}  // namespace game::attack_parts
+}  // namespace game::template_parts

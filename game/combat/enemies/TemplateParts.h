@@ -1,6 +1,6 @@
-// The parts of a wave, trap or gimmick template are its children named after them. A single part the
-// template lacks is made, empty, when the attack wakes, so an attack always has every part it moves,
-// turns or draws and never tests for one during play; a numbered list of parts may be empty.
+// The parts of an enemy's or an attack's template are its descendants named after them. A single part
+// the template lacks can be made, empty, when the object wakes, so that it always has every part it
+// moves, turns or draws and never tests for one during play; a numbered list of parts may be empty.
 #pragma once
 
 #include <string_view>
@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
-namespace game::attack_parts {
+namespace game::template_parts {
 
 // The descendant of `root` with this name, or a new child of that name.
 engine::GameObject& Part(engine::GameObject& root, std::string_view name);
@@ -26,4 +26,4 @@ T& PartWith(engine::GameObject& root, std::string_view name) {
 std::vector<engine::Ref<engine::GameObject>> PartList(const engine::GameObject& root,
                                                       std::string_view prefix);
 
-}  // namespace game::attack_parts
+}  // namespace game::template_parts
