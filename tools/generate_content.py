@@ -273,8 +273,13 @@ def enemies(size):
         name = f"{prefix}_{index:02d}"
         fields = {"MaxLife": base_life + life_step * (index % 5), "Element": index % 2}
         kind = kinds[index % len(kinds)](size, index)
+        # A kind may set core fields too; a file states each component once.
+        for stated in kind["components"]:
+            if stated["type"] == "EnemyBase":
+                fields.update(stated.get("fields", {}))
+        others = [stated for stated in kind["components"] if stated["type"] != "EnemyBase"]
         files[f"{ENEMIES}/{folder}/{name}"] = {
-            **template(enemy_size_base(size), [component("EnemyBase", fields), *kind["components"]]),
+            **template(enemy_size_base(size), [component("EnemyBase", fields), *others]),
             "children": [enemy_body(name, kind["children"])],
         }
     return files
