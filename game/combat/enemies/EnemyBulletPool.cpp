@@ -82,10 +82,10 @@ void EnemyBulletPool::BulletInstant(engine::GameObject* SetShotEnemy, engine::Ve
     if (bullet == nullptr) {
         return;
     }
-    bullet->ParamSet(SetShotEnemy, SetBulletSpriteID, SetAttack, SetEffectCount, SetSpeed, SetAddSpeed,
-                     SetRotateSpeed, SetAddRotateSpeed, SetElaseDistance, SetDelayMove, SetDelay_StopDistance,
-                     SetDelay_StopTime, SetDelay_Speed, SetDelay_AddSpeed, SetDelay_RotateSpeed,
-                     SetDelay_AddRotateSpeed, SetDelay_Rad, SetWallHit, SetElement);
+    BulletParamSet(*bullet, SetShotEnemy, SetBulletSpriteID, SetAttack, SetEffectCount, SetSpeed, SetAddSpeed,
+                   SetRotateSpeed, SetAddRotateSpeed, SetElaseDistance, SetDelayMove, SetDelay_StopDistance,
+                   SetDelay_StopTime, SetDelay_Speed, SetDelay_AddSpeed, SetDelay_RotateSpeed,
+                   SetDelay_AddRotateSpeed, SetDelay_Rad, SetWallHit, SetElement);
 }
 
 void EnemyBulletPool::BulletParamSet(EnemyBullet& bullet, engine::GameObject* SetShotEnemy,

@@ -11,12 +11,12 @@
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "game/combat/enemies/EnemyAttackManager.h"
 #include "game/combat/enemies/EnemyBulletPool.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/ObjectPool.h"
+#include "tests/game/combat/GroundWall.h"
 #include "tests/game/combat/player/HeroineFixture.h"
 
 namespace game {
@@ -62,12 +62,7 @@ protected:
     }
 
     static engine::GameObject& Wall(engine::Vector2 centre, engine::Vector2 size) {
-        engine::GameObject& wall = *engine::GameObject::Create("Wall");
-        wall.SetTag("Ground");
-        wall.SetLayer(engine::LayerMask::kGroundLayer);
-        wall.transform().SetPosition(centre);
-        wall.AddComponent<engine::BoxCollider2D>()->SetSize(size);
-        return wall;
+        return testing_walls::GroundWall(centre, size);
     }
 
     // Frames of `seconds` each; the fixed steps fall due as the runtime's clock says.

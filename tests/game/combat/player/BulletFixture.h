@@ -8,13 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/enemies/EnemyBase_Light.h"
 #include "game/combat/enemies/EnemyObj.h"
 #include "game/core/UnlockManager.h"
+#include "tests/game/combat/GroundWall.h"
 #include "tests/game/combat/player/GunFixture.h"
 
 namespace game {
@@ -75,12 +75,7 @@ protected:
     }
 
     static engine::GameObject& Wall(engine::Vector2 centre, engine::Vector2 size) {
-        engine::GameObject& wall = *engine::GameObject::Create("Wall");
-        wall.SetTag("Ground");
-        wall.SetLayer(engine::LayerMask::kGroundLayer);
-        wall.transform().SetPosition(centre);
-        wall.AddComponent<engine::BoxCollider2D>()->SetSize(size);
-        return wall;
+        return testing_walls::GroundWall(centre, size);
     }
 
     static int Lost(const EnemyBase& enemy, int life = 10000) { return life - enemy.Life; }
