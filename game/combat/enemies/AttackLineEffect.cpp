@@ -10,17 +10,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/enemies/AttackHits.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/ui/hub/ColorStorage.h"
 
 namespace game {
 
 namespace {
-
-void TakePart(const engine::GameObject& root, engine::Ref<engine::GameObject>& part, const char* name) {
-    if (!part) {
-        part = root.FindInDescendants(name);
-    }
-}
 
 void ShowIf(const engine::Ref<engine::GameObject>& marker, bool shown) {
     if (marker) {
@@ -38,10 +33,10 @@ void AttackLineEffect::Awake() {
     if (LineRen) {
         LineRen->SetPositionCount(2);
     }
-    TakePart(gameObject(), LineRoot, MarkerNames::LineRoot);
-    TakePart(gameObject(), SquareLine, MarkerNames::SquareLine);
-    TakePart(gameObject(), DeltaLine, MarkerNames::DeltaLine);
-    TakePart(gameObject(), PurpleLine, MarkerNames::PurpleLine);
+    template_parts::FindPart(gameObject(), LineRoot, MarkerNames::LineRoot);
+    template_parts::FindPart(gameObject(), SquareLine, MarkerNames::SquareLine);
+    template_parts::FindPart(gameObject(), DeltaLine, MarkerNames::DeltaLine);
+    template_parts::FindPart(gameObject(), PurpleLine, MarkerNames::PurpleLine);
 }
 
 void AttackLineEffect::OnEnable() {

@@ -11,6 +11,7 @@
 #include "game/combat/enemies/AttackHits.h"
 #include "game/combat/enemies/EnemyAttackManager.h"
 #include "game/combat/enemies/ExplosionBlast.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/combat/player/ElementColors.h"
 #include "game/flow/EffectManager.h"
 #include "game/flow/MainScene_Camera.h"
@@ -51,16 +52,12 @@ void CircleExplosion::Awake() {
     if (!Ren) {
         Ren = GetComponent<engine::SpriteRenderer>();
     }
-    if (!Ring) {
-        Ring = gameObject().FindInDescendants(kRingName);
-    }
+    template_parts::FindPart(gameObject(), Ring, kRingName);
     if (!LineRen) {
         engine::GameObject* line = gameObject().FindInDescendants(kLineName);
         LineRen = line != nullptr ? line->GetComponent<engine::LineRenderer>() : nullptr;
     }
-    if (!ExaSigh) {
-        ExaSigh = gameObject().FindInDescendants(kCrossSignName);
-    }
+    template_parts::FindPart(gameObject(), ExaSigh, kCrossSignName);
     if (!ExaSighRen && ExaSigh) {
         ExaSighRen = ExaSigh->GetComponent<engine::SpriteRenderer>();
     }

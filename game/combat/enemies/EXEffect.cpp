@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "game/combat/enemies/AttackHits.h"
+#include "game/combat/enemies/TemplateParts.h"
 
 namespace game {
 
@@ -15,9 +16,7 @@ namespace {
 // A circle or its sprite wired before the ring wakes is kept.
 void TakeCircle(const engine::GameObject& root, const char* name, engine::Ref<engine::GameObject>& circle,
                 engine::Ref<engine::SpriteRenderer>& sprite) {
-    if (!circle) {
-        circle = root.FindInDescendants(name);
-    }
+    template_parts::FindPart(root, circle, name);
     if (circle && !sprite) {
         sprite = circle->GetComponent<engine::SpriteRenderer>();
     }

@@ -16,13 +16,6 @@ namespace game {
 
 namespace {
 
-// A part set before the core wakes is kept.
-void FindPart(const engine::GameObject& root, engine::Ref<engine::GameObject>& part, const char* name) {
-    if (!part) {
-        part = root.FindInDescendants(name);
-    }
-}
-
 // The objects named prefix + 0, prefix + 1, ... up to the first missing index; a list set before the
 // core wakes is kept.
 void FindPartList(const engine::GameObject& root, std::vector<engine::Ref<engine::GameObject>>& parts,
@@ -71,15 +64,15 @@ void EnemyBase::Awake() {
 
 void EnemyBase::FindParts() {
     const engine::GameObject& root = gameObject();
-    FindPart(root, BaseObj, PartNames::BaseObj);
+    template_parts::FindPart(root, BaseObj, PartNames::BaseObj);
     if (!BaseObj) {
         BaseObj = &gameObject();
     }
-    FindPart(root, RadObj, PartNames::RadObj);
-    FindPart(root, SpriteRoot, PartNames::SpriteRoot);
-    FindPart(root, NavObj, PartNames::NavObj);
-    FindPart(root, UI_Root, PartNames::UI_Root);
-    FindPart(root, LifeBar, PartNames::LifeBar);
+    template_parts::FindPart(root, RadObj, PartNames::RadObj);
+    template_parts::FindPart(root, SpriteRoot, PartNames::SpriteRoot);
+    template_parts::FindPart(root, NavObj, PartNames::NavObj);
+    template_parts::FindPart(root, UI_Root, PartNames::UI_Root);
+    template_parts::FindPart(root, LifeBar, PartNames::LifeBar);
     if (!NavAgent) {
         NavAgent = ComponentOf<engine::NavMeshAgent>(NavObj.get());
     }

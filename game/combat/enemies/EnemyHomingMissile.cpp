@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/combat/enemies/EnemyMissiles.h"
+#include "game/combat/enemies/TemplateParts.h"
 
 namespace game {
 
@@ -16,12 +17,8 @@ constexpr float kLingerSeconds = 0.5f;
 }  // namespace
 
 void EnemyHomingMissile::Awake() {
-    if (!MakerRoot) {
-        MakerRoot = gameObject().FindInDescendants(PartNames::MakerRoot);
-    }
-    if (!Maker) {
-        Maker = gameObject().FindInDescendants(PartNames::Maker);
-    }
+    template_parts::FindPart(gameObject(), MakerRoot, PartNames::MakerRoot);
+    template_parts::FindPart(gameObject(), Maker, PartNames::Maker);
     if (!Ren) {
         Ren = GetComponent<engine::SpriteRenderer>();
     }

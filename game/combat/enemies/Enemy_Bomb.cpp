@@ -15,6 +15,7 @@
 #include "game/combat/enemies/CloseKinds.h"
 #include "game/combat/enemies/EnemyAttackManager.h"
 #include "game/combat/enemies/EnemyBase.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/combat/player/BulletCalc.h"
 
 namespace game {
@@ -44,9 +45,7 @@ engine::Vector2 UpOf(float degrees) {
 
 void Enemy_Bomb::Awake() {
     enemybase = GetComponent<EnemyBase>();
-    if (!ShotRadObj) {
-        ShotRadObj = gameObject().FindInDescendants(kShotRadObjName);
-    }
+    template_parts::FindPart(gameObject(), ShotRadObj, kShotRadObjName);
 }
 
 void Enemy_Bomb::Start() {

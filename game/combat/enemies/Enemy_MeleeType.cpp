@@ -43,9 +43,7 @@ void PlaySound(int id, float volume, float pitch) {
 
 void Enemy_MeleeType::Awake() {
     enemybase = GetComponent<EnemyBase>();
-    if (!MeleeEffectRoot) {
-        MeleeEffectRoot = gameObject().FindInDescendants(kMeleeEffectRootName);
-    }
+    template_parts::FindPart(gameObject(), MeleeEffectRoot, kMeleeEffectRootName);
     if (MeleeEffect.empty()) {
         MeleeEffect = template_parts::PartList(gameObject(), close_kinds::kMeleeEffectPrefix);
     }

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/combat/enemies/EnemyMissiles.h"
+#include "game/combat/enemies/TemplateParts.h"
 #include "game/combat/player/BulletCalc.h"
 
 namespace game {
@@ -23,12 +24,8 @@ constexpr float kHeadingSampleSpan = 0.05f;  // distance moved before the headin
 }  // namespace
 
 void NavMissile::Awake() {
-    if (!SpriteRoot) {
-        SpriteRoot = gameObject().FindInDescendants(PartNames::SpriteRoot);
-    }
-    if (!NavObj) {
-        NavObj = gameObject().FindInDescendants(PartNames::NavObj);
-    }
+    template_parts::FindPart(gameObject(), SpriteRoot, PartNames::SpriteRoot);
+    template_parts::FindPart(gameObject(), NavObj, PartNames::NavObj);
     if (!NavAgent && NavObj) {
         NavAgent = NavObj->GetComponent<engine::NavMeshAgent>();
     }

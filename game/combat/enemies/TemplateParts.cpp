@@ -4,6 +4,12 @@
 
 namespace game::template_parts {
 
+void FindPart(const engine::GameObject& root, engine::Ref<engine::GameObject>& part, std::string_view name) {
+    if (!part) {
+        part = root.FindInDescendants(name);
+    }
+}
+
 engine::GameObject& Part(engine::GameObject& root, std::string_view name) {
     if (engine::GameObject* found = root.FindInDescendants(name)) {
         return *found;

@@ -11,6 +11,10 @@
 
 namespace game::template_parts {
 
+// A part wired before the object wakes is kept; otherwise it becomes the descendant of that name, or
+// stays null when there is none.
+void FindPart(const engine::GameObject& root, engine::Ref<engine::GameObject>& part, std::string_view name);
+
 // The descendant of `root` with this name, or a new child of that name.
 engine::GameObject& Part(engine::GameObject& root, std::string_view name);
 
