@@ -372,6 +372,7 @@ def catalogue(templates):
         "ItemIcons": sprites("Icon", "PlaceholderItemIcon", 21),  # the codes 0 to 20 callers use
         "TokenSprite": sprites("Token", "PlaceholderToken", 6),  # up to 5, the unstable core
         "ZorizaStatusIcon": sprites("ZorizaStatus", "PlaceholderZorizaStatus", 3),  # three statuses
+        "EventItemIcon": sprites("EventItem", "PlaceholderEventItem", 6),  # the story's key items
         "MapIcon": sprites("MapIcon", "PlaceholderMapIcon", 13),  # room kinds 0 to 10, 11 and 12
         "AreaElementIcon": sprites("AreaElement", "PlaceholderAreaElement", 19),  # element ids 0 to 18
         **{list_name: list(entries) for list_name, entries in templates.items()},

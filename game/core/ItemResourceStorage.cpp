@@ -185,6 +185,7 @@ bool ItemResourceStorage::LoadCatalogue() {
     ItemIcons = ReadSprites(catalogue, "ItemIcons");
     TokenSprite = ReadSprites(catalogue, "TokenSprite");
     ZorizaStatusIcon = ReadSprites(catalogue, "ZorizaStatusIcon");
+    EventItemIcon = ReadSprites(catalogue, "EventItemIcon");
     MapIcon = ReadSprites(catalogue, "MapIcon");
     AreaElementIcon = ReadSprites(catalogue, "AreaElementIcon");
     EnsureClips();

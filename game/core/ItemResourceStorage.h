@@ -39,6 +39,7 @@ public:
     std::vector<std::string> TokenSprite;
     // By companion status id.
     std::vector<std::string> ZorizaStatusIcon;
+    std::vector<std::string> EventItemIcon;  // the key items of the story
     // Room icons of the area map by room kind; 11 and 12 the gun-box room by the next gun's element.
     std::vector<std::string> MapIcon;
     // By area-element id.

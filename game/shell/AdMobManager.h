@@ -54,6 +54,10 @@ protected:
 
 private:
     void EndRequest();
+    // The rewards asked for by the run's windows: unstable cores, then the asking window refreshed.
+    static bool IsRunWindowReward(AdRewardType type);
+    static void GrantRunWindowReward();
+    static void CallBackRunWindow(AdRewardType type);
 };
 
 }  // namespace game

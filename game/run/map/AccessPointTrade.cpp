@@ -5,12 +5,21 @@
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
+#include "game/core/TextNumbers.h"
 #include "game/core/TokenStatus.h"
 #include "game/run/map/AccessPointWindow.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/OptionalParts.h"
 
 namespace game {
+namespace {
+
+constexpr float kUsableAlpha = 1.0f;
+constexpr float kGreyedRerollAlpha = 0.3f;
+constexpr int kFreeRerollText = 253;
+
+}  // namespace
 
 bool PayReroll(AccessObject& object, int price) {
     FillButton::PushEnabled = true;
@@ -27,6 +36,35 @@ bool PayReroll(AccessObject& object, int price) {
     }
     --object.RerollCount;
     return true;
+}
+
+bool SpendReroll(AccessObject& object, int price) {
+    if (object.RerollCount_Free > 0) {
+        --object.RerollCount_Free;
+        return true;
+    }
+    if (TokenStatus::Required().Core_Unstable < price) {
+        return false;
+    }
+    MainManager::Core_Unstable_Add(-price);
+    return true;
+}
+
+void ShowRerollButton(const RerollButtonParts& parts, const AccessObject& object, int price, bool paidAllowed,
+                      bool advertAllowed) {
+    FillButton::PushEnabled = true;
+    const int cores = TokenStatus::Required().Core_Unstable;
+    const bool free = object.RerollCount_Free > 0;
+    const bool usable = free || (paidAllowed && cores >= price);
+    if (engine::CanvasGroup* group = parts.RerollButtonCanvasGroup.get()) {
+        group->SetAlpha(usable ? kUsableAlpha : kGreyedRerollAlpha);
+        group->interactable = usable;
+        group->blocksRaycasts = usable;
+    }
+    SetShown(parts.AdButton, advertAllowed && cores < price && !free);
+    SetText(parts.RerollCostText, free ? access_window::InterfaceText(kFreeRerollText) + "(" +
+                                             IntegerText(object.RerollCount_Free) + ")"
+                                       : "-" + IntegerText(price) + " (" + IntegerText(cores) + ")");
 }
 
 void RefuseShortOf(int currencyText, int currencyIcon) {

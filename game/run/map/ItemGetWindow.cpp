@@ -198,6 +198,12 @@ void ItemGetWindow::AddItem(int itemType, int itemID) {
     }
 }
 
+void ItemGetWindow::RerollButtonReload() {
+    if (TargetAccessObj) {
+        ShowRerollControls(*TargetAccessObj);
+    }
+}
+
 void ItemGetWindow::RerollButtonPush() {
     AccessObject* box = TargetAccessObj.get();
     if (!box || !PayReroll(*box, MainManager::RerollCost_Item)) {

@@ -37,6 +37,7 @@ public:
     void ItemButtonPush(int SetID);
     void GetButtonPush();
     void RerollButtonPush();
+    void RerollButtonReload();
 
     engine::MessageResult ReceiveMessage(std::string_view method, engine::MessageArg argument) override;
 

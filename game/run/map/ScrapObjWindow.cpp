@@ -27,6 +27,8 @@ void ScrapObjWindow::GetButtonPush() {
     }
 }
 
+void ScrapObjWindow::RerollButtonReload() {}
+
 void ScrapObjWindow::OnWindowClosed() {
     if (TargetAccessObj) {
         TargetAccessObj->isAccessEnabled = false;

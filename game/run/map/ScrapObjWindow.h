@@ -13,6 +13,7 @@ class ScrapObjWindow : public AccessPointWindow {
 public:
     void WindowOpen(AccessObject* SetAccessObject);
     void GetButtonPush();
+    void RerollButtonReload();
 
     engine::MessageResult ReceiveMessage(std::string_view method, engine::MessageArg argument) override;
 

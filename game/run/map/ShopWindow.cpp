@@ -148,6 +148,10 @@ bool ShopWindow::IsAllSoldOut(const AccessObject& shop) {
                        [](bool sold) { return sold; });
 }
 
+void ShopWindow::RerollButtonReload() {
+    ShopReload();
+}
+
 void ShopWindow::RerollButtonPush() {
     AccessObject* shop = TargetAccessObj.get();
     if (!shop || !PayReroll(*shop, MainManager::RerollCost_Shop)) {

@@ -30,6 +30,7 @@ public:
     // Buys the ware of slot SetSlotID.
     void ItemBuy(int SetSlotID);
     void RerollButtonPush();
+    void RerollButtonReload();
 
     engine::MessageResult ReceiveMessage(std::string_view method, engine::MessageArg argument) override;
 

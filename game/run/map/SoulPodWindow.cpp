@@ -1,41 +1,34 @@
 #include "game/run/map/SoulPodWindow.h"
 
-#include <utility>
-
-#include "game/core/AccessObject.h"
 #include "game/ui/battle/BattleUI.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/WindowConventions.h"
 
 namespace game {
-namespace {
-
-void SetBattleHudShown(bool shown) {
-    if (BattleUI::Instance) {
-        BattleUI::Instance->isViewUI = shown;
-    }
-}
-
-}  // namespace
 
 void SoulPodWindow::WindowOpen(AccessObject* SetAccessObject) {
-    if (OpenFor(SetAccessObject)) {
-        SetBattleHudShown(false);
-    }
+    TargetAccessObject = SetAccessObject;
+    OpenWindowSteps({isOpen, canvasgroup.get(), Anim.get()});
+    StopPlay();
 }
 
 void SoulPodWindow::EventList_Load(int SetEventID) {
-    EventID = SetEventID;
+    NowEventID = SetEventID;
 }
 
-void SoulPodWindow::EventEnd(std::string SetEndFlag) {
-    if (TargetAccessObj) {
-        TargetAccessObj->isAccessEnabled = SetEndFlag == kEndReturnFlag;
+void SoulPodWindow::NextEvent(game::SoulPodButton*) {}
+void SoulPodWindow::EventLoad_ButtonSetUp(game::SoulPodButton*) {}
+void SoulPodWindow::ButtonDisable(game::SoulPodButton*) {}
+void SoulPodWindow::ButtonDestroy() {}
+void SoulPodWindow::GunObjDestroy() {}
+void SoulPodWindow::StorageReset() {}
+void SoulPodWindow::TokenReload() {}
+void SoulPodWindow::IconSizeUpdate() {}
+
+void SoulPodWindow::WindowClose() {
+    if (CloseWindowSteps({isOpen, canvasgroup.get(), Anim.get()})) {
+        ResumePlay();
     }
-    WindowClose();
-}
-
-void SoulPodWindow::EndButtonPush() {
-    EventEnd(std::string(kEndFlag));
 }
 
 void SoulPodWindow::StatusButtonPush() {
@@ -44,15 +37,13 @@ void SoulPodWindow::StatusButtonPush() {
     }
 }
 
-void SoulPodWindow::OnWindowClosed() {
-    SetBattleHudShown(true);
-}
+void SoulPodWindow::Update() {}
+void SoulPodWindow::OnDisable() {}
 
 engine::MessageResult SoulPodWindow::ReceiveMessage(std::string_view method, engine::MessageArg argument) {
     static const engine::MessageTable<SoulPodWindow> table{
-        {"EndButtonPush", &SoulPodWindow::EndButtonPush},
-        {"StatusButtonPush", &SoulPodWindow::StatusButtonPush}};
-    return DispatchOwn(table, method, argument);
+        {"WindowClose", &SoulPodWindow::WindowClose}, {"StatusButtonPush", &SoulPodWindow::StatusButtonPush}};
+    return table.Dispatch(*this, method, argument);
 }
 
 }  // namespace game

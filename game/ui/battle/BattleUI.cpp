@@ -220,6 +220,24 @@ void BattleUI::IconEffect(int SetIconID) {
     IconRect[static_cast<size_t>(SetIconID)]->SetSizeDelta({kIconPopSize, kIconPopSize});
 }
 
+void BattleUI::CharmIcon_isActiveReload() {
+    const PlayerBase* heroine = PlayerBase::Instance.get();
+    if (CharmIconObjList.empty() || !heroine) {
+        return;
+    }
+    for (size_t id = 0; id < heroine->CharmList.size() && id < CharmIconObjList.size(); ++id) {
+        if (CharmIconObjList[id]) {
+            CharmIconObjList[id]->SetActive(heroine->CharmList[id] != 0);
+        }
+    }
+    if (GridLayout) {
+        const bool crowded = InGameDataManager::Required().ItemMods.size() > kRoomyCharmCount;
+        const float cell = crowded ? kCrowdedCharmCell : kRoomyCharmCell;
+        GridLayout->cellSize = {cell, cell};
+        GridLayout->constraintCount = crowded ? kCrowdedCharmColumns : kRoomyCharmColumns;
+    }
+}
+
 void BattleUI::MoneyReload() {
     const InGameDataManager& run = InGameDataManager::Required();
     const TokenStatus& tokens = TokenStatus::Required();

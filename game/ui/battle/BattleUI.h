@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -43,6 +45,11 @@ public:
     // The boss gauge fills in this many unscaled seconds, so it also fills while the game is paused.
     static constexpr float kBossGageFillSeconds = 0.8f;
     static constexpr int kBossGagePopSound = 16;
+    static constexpr size_t kRoomyCharmCount = 26;
+    static constexpr float kRoomyCharmCell = 48.0f;
+    static constexpr int kRoomyCharmColumns = 13;
+    static constexpr float kCrowdedCharmCell = 32.0f;
+    static constexpr int kCrowdedCharmColumns = 18;
 
     bool isViewUI = false;
     // The boss gauge is still filling; a boss's battle start waits for it.
@@ -67,12 +74,17 @@ public:
     engine::Ref<engine::Image> BossGageBar;
     engine::Ref<engine::GameObject> BossGageStockRow;
     std::vector<engine::Ref<engine::GameObject>> BossGageStock;
+    // One icon per charm id, made once when the HUD first runs, and the grid that holds them.
+    std::vector<engine::Ref<engine::GameObject>> CharmIconObjList;
+    engine::Ref<engine::GridLayoutGroup> GridLayout;
 
     // The HUD of the run scene, built and wired; called by the scene builder.
     static BattleUI* CreateInScene();
 
     void IconEffect(int SetIconID);
     void MoneyReload();
+    // Shows the icon of every charm the heroine holds; past 26 charms the grid's cells shrink.
+    void CharmIcon_isActiveReload();
     void LifeReload();
     void ShieldReload();
     void PauseButtonPush();

@@ -17,12 +17,13 @@
 #include "game/flow/SoundPool.h"
 #include "game/run/map/EncountWindow.h"
 #include "game/run/map/ItemGetWindow.h"
+#include "game/run/map/MapWindow.h"
 #include "game/run/map/ScrapObjWindow.h"
 #include "game/run/map/ShopWindow.h"
 #include "game/run/map/SoulPodWindow.h"
+#include "game/run/map/UnstableCharmWindow.h"
 #include "game/run/map/WorkBenchWindow.h"
 #include "game/run/map/ZorizaChipWindow.h"
-#include "game/run/map/MapWindow.h"
 #include "game/ui/battle/BossRushScoreResultWindow.h"
 #include "game/ui/battle/BossRush_NextStageWindow.h"
 #include "game/ui/battle/ContinueWindow.h"
@@ -31,10 +32,10 @@
 #include "game/ui/battle/ScenarioWindow.h"
 #include "game/ui/battle/StageResultWindow.h"
 #include "game/ui/hub/FlavorWindow.h"
+#include "game/ui/hub/ItemViewWindow.h"
 #include "game/ui/hub/LoginBonusWindow.h"
 #include "game/ui/hub/MiniPopUp.h"
 #include "game/ui/hub/PauseWindow_Root.h"
-#include "game/ui/hub/ItemViewWindow.h"
 #include "game/ui/hub/TutorialListWindow.h"
 #include "game/ui/hub/TutorialWindow.h"
 #include "game/ui/hub/WeaponWindow.h"
@@ -238,7 +239,7 @@ LoginBonusWindow* MainUI_Root::loginbonuswindow_p() {
 }
 
 UnstableCharmWindow* MainUI_Root::unstablecharmwindow_p() {
-    return NotBuiltYet("UnstableCharmWindow");
+    return Accessed(unstablecharmwindow, "UnstableCharmWindow");
 }
 
 TutorialWindow* MainUI_Root::tutorialwindow_p() {

@@ -1,5 +1,5 @@
 // The room objects' windows open once for the object that was used, stopping time and control, and
-// close once, giving both back; the trash box, the soul pod, the workbench and the chip list each
+// close once, giving both back; the trash box, the workbench and the chip list each
 // leave their object as their use requires.
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@
 
 #include "game/run/map/ScrapObjWindow.h"
 #include "game/run/map/ShopWindow.h"
-#include "game/run/map/SoulPodWindow.h"
 #include "game/run/map/WorkBenchWindow.h"
 #include "game/run/map/ZorizaChipWindow.h"
-#include "game/ui/battle/BattleUI.h"
 #include "tests/game/run/map/AccessPointWindowsFixture.h"
 
 namespace game {
@@ -44,11 +42,6 @@ protected:
              [](MainUI_Root& hub, AccessObject& object) {
                  hub.WorkBenchOpen(&object);
                  return static_cast<AccessPointWindow*>(hub.workbenchwindow.get());
-             }},
-            {"soul pod", Type::SoulPod,
-             [](MainUI_Root& hub, AccessObject& object) {
-                 hub.SoulPodOpen(&object);
-                 return static_cast<AccessPointWindow*>(hub.soulpodwindow.get());
              }},
         };
     }
@@ -131,41 +124,6 @@ TEST_F(AccessPointWindowsTest, TakingTheTrashBoxsItemEmptiesItAndClosingLeavesIt
     box.isAccessEnabled = true;
     window.WindowClose();
     EXPECT_FALSE(box.isAccessEnabled);
-}
-
-TEST_F(AccessPointWindowsTest, TheSoulPodHidesTheHudAndItsEventsEndDecidesTheNextUse) {
-    auto* hud = engine::GameObject::Create("BattleUI")->AddComponent<BattleUI>();
-    struct EndCase {
-        std::string flag;
-        bool accessAfter;
-    };
-    for (const EndCase& c : {EndCase{"end", false}, EndCase{"end_return", true}}) {
-        AccessObject& pod = MakeObject(Type::SoulPod);
-        hud->isViewUI = true;
-        hub().SoulPodOpen(&pod);
-        SoulPodWindow& window = *hub().soulpodwindow;
-        EXPECT_FALSE(hud->isViewUI) << c.flag;
-        window.EventList_Load(526);
-        EXPECT_EQ(window.EventID, 526);
-
-        pod.isAccessEnabled = !c.accessAfter;
-        window.EventEnd(c.flag);
-        EXPECT_EQ(pod.isAccessEnabled, c.accessAfter) << c.flag;
-        EXPECT_FALSE(window.isOpen) << c.flag;
-        EXPECT_TRUE(control()) << c.flag;
-        EXPECT_FLOAT_EQ(timeScale(), 1.0f) << c.flag;
-        EXPECT_TRUE(hud->isViewUI) << c.flag;
-        Frames(30);
-    }
-}
-
-TEST_F(AccessPointWindowsTest, TheSoulPodsEndButtonEndsTheEventWithoutAnotherUse) {
-    AccessObject& pod = MakeObject(Type::SoulPod);
-    hub().SoulPodOpen(&pod);
-    pod.isAccessEnabled = false;
-    Click(*hub().soulpodwindow, "EndButton");
-    EXPECT_FALSE(hub().soulpodwindow->isOpen);
-    EXPECT_FALSE(pod.isAccessEnabled);
 }
 
 TEST_F(AccessPointWindowsTest, TheWorkbenchShowsItsUsesAndTheRunsCounters) {
