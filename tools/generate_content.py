@@ -16,6 +16,7 @@ from contentgen import (attack_effects, attack_explosions, attack_lasers, attack
 from contentgen.close_kinds import bomber, melee, stinger
 from contentgen.common import component, template
 from contentgen.shooter_kinds import shooter
+from contentgen.soul_pod import soul_pod_rows
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = ROOT / "content"
@@ -581,12 +582,12 @@ def item_skill_row(text_id, commands):
     return row
 
 
-def soul_pod_row(event_id):
-    row = {"EventID": event_id, "Frag": "end", "NextEventID_0": 0, "ItemEventID": 999, "SpriteID": 0}
+def soul_pod_texts(kind, event_id, titled):
+    texts = {}
     for language in LANGUAGES:
-        row[f"Text_{language}_Title"] = placeholder(language, "event title", event_id)
-        row[f"Text_{language}"] = placeholder(language, "event text", event_id)
-    return row
+        texts[f"Text_{language}_Title"] = placeholder(language, "event title", event_id) if titled else ""
+        texts[f"Text_{language}"] = placeholder(language, kind, event_id)
+    return texts
 
 
 def achieve_row(text_id):
@@ -605,7 +606,7 @@ def text_tables():
         "LanguageSheet": [language_row(i) for i in ids(LAST_LANGUAGE_TEXT)],
         "EquipNameSheet": [equip_name_row(i, chip_commands) for i in ids(LAST_EQUIP_NAME_TEXT)],
         "Item_SkillSheet": [item_skill_row(i, item_skill_commands) for i in ids(LAST_ITEM_SKILL_TEXT)],
-        "SoulPodSheet": [soul_pod_row(i) for i in ids(LAST_SOUL_POD_EVENT)],
+        "SoulPodSheet": soul_pod_rows(LAST_SOUL_POD_EVENT, soul_pod_texts),
         "AchieveSheet": [achieve_row(i) for i in ids(LAST_ACHIEVE_TEXT)],
     }
 

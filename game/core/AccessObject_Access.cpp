@@ -164,6 +164,7 @@ void AccessObject::AccessGate() {
 void AccessObject::AccessBox() {
     if (ItemGetWindow* window = MainUI_Root::Required().itemgetwindow_p()) {
         window->gameObject().SetActive(true);
+        window->WindowOpen();
         window->ListReload(ItemTypeID_List, ItemID_List, this);
     }
     isAccessEnabled = false;

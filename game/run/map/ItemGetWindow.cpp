@@ -2,63 +2,40 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
-#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
-#include "game/core/ExcelSheetManager.h"
+#include "game/combat/player/PlayerBase.h"
+#include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
-#include "game/core/SelkaItemStatus.h"
 #include "game/core/TextNumbers.h"
-#include "game/core/ZorizaItemStatus.h"
 #include "game/flow/ScreenEffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/run/map/AccessPointTrade.h"
-#include "game/ui/hub/ColorStorage.h"
+#include "game/run/map/AccessPointWindow.h"
+#include "game/run/map/DropListButton.h"
+#include "game/run/map/DropListEntry.h"
+#include "game/shell/AdMobManager.h"
+#include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/OptionalParts.h"
+#include "game/ui/hub/RerollEffectObj.h"
+#include "game/ui/hub/WindowConventions.h"
 
 namespace game {
 namespace {
 
 using access_window::InterfaceText;
-using access_window::ItemName;
-using access_window::ItemSprite;
 
-constexpr int kButtonSoundPreset = 0;
 constexpr int kTakeSoundPreset = 1;
+constexpr int kUseCountText = 53;
 constexpr int kRerollCountText = 63;
-constexpr float kDetailIconSize = 100.0f;
-constexpr size_t kCharmKind = 2;
-constexpr size_t kChipKind = 3;
+constexpr int kRerollIconSprite = 5;
+constexpr float kTakeFlashSeconds = 3.0f;
+constexpr float kTakeFlashFade = 3.0f;
 
-int Rarity(int itemType, int itemID) {
-    switch (itemType) {
-        case 0:
-            return SelkaItemStatus::RarityCheck(itemID);
-        case 1:
-            return ZorizaItemStatus::RarityCheck(itemID);
-        default:
-            return 0;
-    }
-}
-
-std::string Description(int itemType, int itemID) {
-    ExcelSheetManager& texts = ExcelSheetManager::Required();
-    switch (itemType) {
-        case 0:
-            return texts.GetCharmText(itemID, false);
-        case 1:
-            return texts.GetChipText(itemID, 1);
-        default:
-            return "";
-    }
-}
-
-engine::Color FrameColor(int itemType) {
-    return ColorStorage::ItemImageColor[itemType == 1 ? kChipKind : kCharmKind];
+bool IsFreeBox(const AccessObject& box) {
+    return box.forcesettingitem == AccessObject::ForceSettingItem::Zezodi;
 }
 
 bool IsBox(const AccessObject& object) {
@@ -66,166 +43,225 @@ bool IsBox(const AccessObject& object) {
            object.accesstype == AccessObject::AccessType::ZorizaChip;
 }
 
+bool IsEntryOf(const AccessObject& box, int position) {
+    return position >= 0 && static_cast<size_t>(position) < box.ItemTypeID_List.size() &&
+           static_cast<size_t>(position) < box.ItemID_List.size();
+}
+
+void TakeFlash() {
+    if (ScreenEffectManager* effects = ScreenEffectManager::Instance.get()) {
+        effects->Flash(ScreenEffectManager::ColorList[0], kTakeFlashSeconds, kTakeFlashFade);
+    }
+}
+
 }  // namespace
 
-void ItemGetWindow::OnEnable() {
-    OpenFor(TargetAccessObj.get());
+void ItemGetWindow::WindowOpen() {
+    if (!OpenWindowSteps({isOpen, canvasgroup.get(), Anim.get()}, kOpenState)) {
+        return;
+    }
+    StopPlay();
+    // An aim held as the box opened would otherwise fire or dash once play resumes.
+    if (PlayerBase* heroine = PlayerBase::Instance.get()) {
+        heroine->isAiming = false;
+        heroine->isAttackMode = false;
+    }
 }
 
-void ItemGetWindow::ListReload(std::vector<int> SetItemType, std::vector<int> SetItemID,
+void ItemGetWindow::ListReload(std::vector<int> ItemTypeID, std::vector<int> ItemID,
                                AccessObject* SetAccessObject) {
-    TargetAccessObj = SetAccessObject;
-    ItemTypeList = std::move(SetItemType);
-    ItemIDList = std::move(SetItemID);
     if (!SetAccessObject) {
-        ShowOffers(0);
+        engine::Log::Warning("ItemGetWindow: no box to list");
         return;
     }
-    ShowRerollControls(*SetAccessObject);
-    SetText(UseCountText, IntegerText(SetAccessObject->UseCount));
-    ShowOffers(SetAccessObject->UseCount);
-}
-
-// The first room's free box offers its one charm without a reroll.
-void ItemGetWindow::ShowRerollControls(const AccessObject& box) {
-    if (box.forcesettingitem == AccessObject::ForceSettingItem::Zezodi) {
-        SetShown(RerollButton, false);
-        SetShown(AdButton, false);
-        return;
-    }
-    SetShown(RerollButton, true);
-    if (MainUI_Root::Instance) {
+    const bool isFreeBox = IsFreeBox(*SetAccessObject);
+    ShowRerollControls(!isFreeBox);
+    if (!isFreeBox && MainUI_Root::Instance) {
         MainUI_Root::Instance->WaitTutorialAdd(kRerollTutorial);
     }
-    SetText(RerollCountText, InterfaceText(kRerollCountText) + " " + IntegerText(box.RerollCount) + "/" +
-                                 IntegerText(box.GetRerollMaxCount()));
-}
-
-void ItemGetWindow::ShowOffers(int useCount) {
-    const size_t offers = std::min(ItemTypeList.size(), ItemIDList.size());
-    if (offers > ItemButtons.size()) {
-        engine::Log::Warning("ItemGetWindow: " + IntegerText(static_cast<int>(offers)) + " offers for " +
-                             IntegerText(static_cast<int>(ItemButtons.size())) + " buttons");
-    }
-    for (size_t slot = 0; slot < ItemButtons.size(); ++slot) {
-        const OfferButton& button = ItemButtons[slot];
-        const bool shown = useCount > 0 && slot < offers;
-        SetShown(button.Root, shown);
-        if (!shown) {
-            continue;
-        }
-        if (button.Icon) {
-            button.Icon->sprite = ItemSprite(ItemTypeList[slot], ItemIDList[slot]);
-        }
-        SetText(button.NameText, ItemName(ItemTypeList[slot], ItemIDList[slot]));
-    }
-}
-
-void ItemGetWindow::ItemButtonPush(int SetID) {
-    if (SetID < 0 || static_cast<size_t>(SetID) >= std::min(ItemTypeList.size(), ItemIDList.size())) {
-        engine::Log::Warning("ItemGetWindow: no offer " + IntegerText(SetID));
+    TargetAccessObject = SetAccessObject;
+    RerollButtonReload();
+    SetText(UseCountText, InterfaceText(kUseCountText) + " : " + IntegerText(SetAccessObject->UseCount));
+    ButtonDestroy();
+    if (SetAccessObject->UseCount <= 0) {
         return;
     }
-    if (SoundPool::Instance) {
-        SoundPool::Instance->PreSetSoundPlay(kButtonSoundPreset);
-    }
-    SelectID = SetID;
-    ShowDetail(ItemTypeList[static_cast<size_t>(SetID)], ItemIDList[static_cast<size_t>(SetID)]);
+    AddEntries(ItemTypeID, ItemID);
 }
 
-void ItemGetWindow::ShowDetail(int itemType, int itemID) {
-    MainUI_Root* hub = MainUI_Root::Instance.get();
-    if (!hub) {
+// The first room's free box gives its one charm without a reroll or an advert.
+void ItemGetWindow::ShowRerollControls(bool shown) {
+    if (RerollButtonCanvasGroup) {
+        RerollButtonCanvasGroup->gameObject().SetActive(shown);
+    }
+    if (!shown) {
+        SetShown(AdButton, false);
+    }
+}
+
+void ItemGetWindow::AddEntries(const std::vector<int>& types, const std::vector<int>& ids) {
+    if (!DropListButton || !DropListButton_Root) {
+        engine::Log::Warning("ItemGetWindow: no entry template or entry root");
         return;
     }
-    // Expanding the description fills the tip lines, so it comes before the window shows them.
-    FlavorWindow::TipsList.clear();
-    const std::string description = Description(itemType, itemID);
-    hub->FlavorWindow_Open(ItemSprite(itemType, itemID), FrameColor(itemType), ItemName(itemType, itemID),
-                           description, Rarity(itemType, itemID), true, kDetailIconSize,
-                           FlavorWindow::WindowMode::Basic);
-    FlavorWindow* detail = hub->flavorwindow.get();
-    engine::Button* take =
-        detail && detail->GetButton ? detail->GetButton->GetComponent<engine::Button>() : nullptr;
-    if (take) {
-        take->onClick.RemoveAllListeners();
-        take->onClick.AddListener(this, &ItemGetWindow::GetButtonPush);
+    if (types.size() != ids.size()) {
+        engine::Log::Warning("ItemGetWindow: " + IntegerText(static_cast<int>(types.size())) + " types for " +
+                             IntegerText(static_cast<int>(ids.size())) + " ids; the unmatched are left out");
     }
+    const size_t entries = std::min(types.size(), ids.size());
+    for (size_t position = 0; position < entries; ++position) {
+        engine::GameObject* object = engine::Instantiate(*DropListButton, DropListButton_Root.get());
+        object->SetName("DropListButton_" + IntegerText(static_cast<int>(position)));
+        if (auto* entry = object->GetComponent<game::DropListButton>()) {
+            entry->ParamSet(types[position], ids[position], static_cast<int>(position));
+        }
+    }
+}
+
+// Hidden at once, so that the old entries neither take a tap nor hold their place in the list until
+// the end of the frame destroys them.
+void ItemGetWindow::ButtonDestroy() {
+    if (!DropListButton_Root) {
+        return;
+    }
+    for (engine::GameObject* entry : DropListButton_Root->children()) {
+        entry->SetActive(false);
+    }
+    engine::DestroyChildren(DropListButton_Root.get());
 }
 
 void ItemGetWindow::GetButtonPush() {
-    AccessObject* box = TargetAccessObj.get();
-    const size_t offer = static_cast<size_t>(SelectID);
-    if (!box || box->UseCount <= 0 || SelectID < 0 || offer >= box->ItemTypeID_List.size() ||
-        offer >= box->ItemID_List.size()) {
-        engine::Log::Warning("ItemGetWindow: no offer selected to take");
+    AccessObject* box = TargetAccessObject.get();
+    if (!box || box->UseCount <= 0 || !IsEntryOf(*box, LastSelectedButtonID)) {
+        engine::Log::Warning("ItemGetWindow: no entry to take");
         return;
     }
-    const int itemType = box->ItemTypeID_List[offer];
-    const int itemID = box->ItemID_List[offer];
     if (SoundPool::Instance) {
         SoundPool::Instance->PreSetSoundPlay(kTakeSoundPreset);
     }
-    ScreenEffectManager::BasicFlash();
-    MainUI_Root* hub = MainUI_Root::Instance.get();
-    if (hub && hub->flavorwindow) {
-        hub->flavorwindow->FlavorWindow_Close();
+    TakeFlash();
+    if (MainUI_Root::Instance && MainUI_Root::Instance->flavorwindow) {
+        MainUI_Root::Instance->flavorwindow->FlavorWindow_Close();
     }
-    if (hub) {
-        hub->MiniPopOpen(ItemName(itemType, itemID), ItemSprite(itemType, itemID), false, false);
-    }
-    AddItem(itemType, itemID);
-    box->ItemTypeID_List.erase(box->ItemTypeID_List.begin() + static_cast<std::ptrdiff_t>(offer));
-    box->ItemID_List.erase(box->ItemID_List.begin() + static_cast<std::ptrdiff_t>(offer));
-    --box->UseCount;
-    SelectID = kNoSelection;
+    PopUpOpen();
+    drop_list::Grant(LastSelectedTypeID, LastSelectedItemID);
+    TakeSelectedFrom(*box);
     ListReload(box->ItemTypeID_List, box->ItemID_List, box);
 }
 
-void ItemGetWindow::AddItem(int itemType, int itemID) {
-    switch (itemType) {
-        case 0:
-            GrantCharm(itemID);
-            break;
-        case 1:
-            GrantChip(itemID);
-            break;
-        case 2:
-            MainManager::Scrap_Cursed_Add(itemID);
-            break;
-        default:
-            engine::Log::Warning("ItemGetWindow: no item type " + IntegerText(itemType));
+// A take needs a new tap, so the entry that moves into the freed position is not taken with it.
+void ItemGetWindow::TakeSelectedFrom(AccessObject& box) {
+    const auto position = static_cast<std::ptrdiff_t>(LastSelectedButtonID);
+    box.ItemTypeID_List.erase(box.ItemTypeID_List.begin() + position);
+    box.ItemID_List.erase(box.ItemID_List.begin() + position);
+    --box.UseCount;
+    LastSelectedButtonID = kNoSelection;
+}
+
+void ItemGetWindow::PopUpOpen() {
+    if (isPopUpOpen) {
+        return;
+    }
+    SetShown(PopUp_Root, true);
+    OpenWindowSteps({isPopUpOpen, PopUpGroup.get(), PopUpAnim.get()});
+    if (PopUpImage) {
+        PopUpImage->sprite = drop_list::EntryIcon(LastSelectedTypeID, LastSelectedItemID);
+    }
+    SetText(PopUpText, drop_list::TakenLine(LastSelectedTypeID, LastSelectedItemID));
+}
+
+void ItemGetWindow::PopUpClose() {
+    if (!CloseWindowSteps({isPopUpOpen, PopUpGroup.get(), PopUpAnim.get()})) {
+        return;
+    }
+    const AccessObject* box = TargetAccessObject.get();
+    if (!box || box->UseCount <= 0) {
+        WindowClose();
+    }
+}
+
+void ItemGetWindow::WindowClose() {
+    if (!CloseWindowSteps({isOpen, canvasgroup.get(), Anim.get()}, kCloseState)) {
+        return;
+    }
+    ButtonDestroy();
+    ResumePlay();
+    if (AccessObject* box = TargetAccessObject.get(); box && IsBox(*box)) {
+        box->UseEndCheck();
     }
 }
 
 void ItemGetWindow::RerollButtonReload() {
-    if (TargetAccessObj) {
-        ShowRerollControls(*TargetAccessObj);
+    const AccessObject* box = TargetAccessObject.get();
+    if (!box) {
+        FillButton::PushEnabled = true;
+        return;
+    }
+    ShowRerollButton({RerollButtonCanvasGroup, RerollCostText, AdButton}, *box, MainManager::RerollCost_Item,
+                     box->RerollCount > 0, !IsFreeBox(*box));
+    SetText(RerollCountText, InterfaceText(kRerollCountText) + " " + IntegerText(box->RerollCount) + "/" +
+                                 IntegerText(box->GetRerollMaxCount()));
+    if (RerollIconImage) {
+        RerollIconImage->sprite =
+            ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().TokenSprite, kRerollIconSprite);
     }
 }
 
 void ItemGetWindow::RerollButtonPush() {
-    AccessObject* box = TargetAccessObj.get();
-    if (!box || !PayReroll(*box, MainManager::RerollCost_Item)) {
+    AccessObject* box = TargetAccessObject.get();
+    if (!box || box->RerollCount <= 0) {
+        // The hold that brought us here closed the lock; nothing else will open it.
+        FillButton::PushEnabled = true;
         return;
     }
-    box->SetUp_CharmBox();
-    ListReload(box->ItemTypeID_List, box->ItemID_List, box);
+    if (!SpendReroll(*box, MainManager::RerollCost_Item)) {
+        AskForAdvert();
+        return;
+    }
+    RerollSubmit();
 }
 
-void ItemGetWindow::OnWindowClosed() {
-    AccessObject* box = TargetAccessObj.get();
-    if (box && IsBox(*box)) {
-        box->UseEndCheck();
+// The advert's end, granted or not, opens the hold lock again.
+void ItemGetWindow::AskForAdvert() {
+    AdMobManager* adverts = AdMobManager::Instance.get();
+    if (!adverts) {
+        engine::Log::Warning("ItemGetWindow: no advert manager to ask");
+        FillButton::PushEnabled = true;
+        return;
+    }
+    adverts->adrewardtype = AdMobManager::AdRewardType::Reroll_CharmChip;
+    adverts->UserChoseToWatchAd();
+}
+
+// The restock enables the box, but the heroine may use it again only once the window has closed.
+void ItemGetWindow::RerollSubmit() {
+    FillButton::PushEnabled = true;
+    if (effect) {
+        effect->SetValue(0.0f);
+    }
+    AccessObject* box = TargetAccessObject.get();
+    if (!box) {
+        return;
+    }
+    --box->RerollCount;
+    box->SetUp_CharmBox();
+    ListReload(box->ItemTypeID_List, box->ItemID_List, box);
+    RerollButtonReload();
+    box->isAccessEnabled = false;
+}
+
+void ItemGetWindow::Update() {
+    if (effect) {
+        RerollEffectObj::DissolveStep(*effect);
     }
 }
 
 engine::MessageResult ItemGetWindow::ReceiveMessage(std::string_view method, engine::MessageArg argument) {
     static const engine::MessageTable<ItemGetWindow> table{
-        {"ItemButtonPush", &ItemGetWindow::ItemButtonPush},
-        {"GetButtonPush", &ItemGetWindow::GetButtonPush},
+        {"WindowClose", &ItemGetWindow::WindowClose},
+        {"PopUpClose", &ItemGetWindow::PopUpClose},
         {"RerollButtonPush", &ItemGetWindow::RerollButtonPush}};
-    return DispatchOwn(table, method, argument);
+    return table.Dispatch(*this, method, argument);
 }
 
 }  // namespace game

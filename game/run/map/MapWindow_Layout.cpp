@@ -24,8 +24,11 @@
 #include "game/core/MainManager.h"
 #include "game/core/RecordLists.h"
 #include "game/core/SelkaItemStatus.h"
+#include "game/core/UnlockManager.h"
 #include "game/run/map/MapFloorButton.h"
+#include "game/run/map/UnstableCharmWindow.h"
 #include "game/ui/hub/FillButton.h"
+#include "game/ui/hub/MainUI_Root.h"
 
 namespace game {
 namespace {
@@ -41,6 +44,7 @@ constexpr int kCorePosition = 8;
 constexpr int kCoreAndBossLv = 10;
 constexpr int kItemRoomLv = 999;
 constexpr int kLevelCaptionText = 120;
+constexpr int kUnstableCharmStory = 1;
 // The gun-box room shows the colour of the gun it will hold.
 constexpr int kGunBoxRoom = 8;
 constexpr int kGunBoxIcon_Red = 11;
@@ -275,6 +279,17 @@ void LoadAreaRooms(MapWindow& window) {
     }
 }
 
+// Once the story has reached it, every new area starts with the offer of an unstable charm.
+void OfferUnstableCharm() {
+    if (EntryOr(UnlockManager::Required().StoryFragList, kUnstableCharmStory) != 1) {
+        return;
+    }
+    MainUI_Root* hub = MainUI_Root::Instance.get();
+    if (UnstableCharmWindow* window = hub ? hub->unstablecharmwindow_p() : nullptr) {
+        window->gameObject().SetActive(true);
+    }
+}
+
 void BuildFreshMap(MapWindow& window) {
     window.MapReset();
     for (int slot = 0; slot < InGameDataManager::kAreaElementSlots; ++slot) {
@@ -359,6 +374,7 @@ void MapWindow::MapReset() {
     ButtonDestroy();
     InstantEliteRoomCount = 0;
     LoadAreaRooms(*this);
+    OfferUnstableCharm();
     run.RoomStockList.assign(RoomStockMaxCount.begin(), RoomStockMaxCount.end());
     run.RoomStatusList.clear();
     run.isMapDataSetUp = false;

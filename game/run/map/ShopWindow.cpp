@@ -1,169 +1,228 @@
 #include "game/run/map/ShopWindow.h"
 
-#include <algorithm>
-#include <cstddef>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/combat/player/PlayerBase.h"
-#include "game/core/AchieveManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "game/core/InGameDataManager.h"
-#include "game/core/MainManager.h"
+#include "game/core/ItemResourceStorage.h"
 #include "game/core/TextNumbers.h"
-#include "game/run/map/AccessPointTrade.h"
-#include "game/ui/hub/FillButton.h"
+#include "game/flow/SoundPool.h"
+#include "game/run/map/ShopButton.h"
+#include "game/run/map/ShopStock.h"
+#include "game/run/map/ShopWare.h"
+#include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/OptionalParts.h"
+#include "game/ui/hub/RerollEffectObj.h"
+#include "game/ui/hub/WindowConventions.h"
 
 namespace game {
 namespace {
 
-using access_window::InterfaceText;
-using access_window::ItemName;
-using access_window::ItemSprite;
+constexpr int kSelectSoundPreset = 0;
+constexpr int kCloseSoundPreset = 1;
+constexpr engine::Color kShortColor{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr engine::Color kOwnedColor{1.0f, 1.0f, 1.0f, 1.0f};
 
-constexpr int kRerollCountText = 63;
-
-// Slots 0 and 1 sell charms (item type 0), 2 and 3 chips (type 1); the later slots sell run goods,
-// shown by their amount.
-constexpr size_t kFirstGoodsSlot = 4;
-
-int SlotItemType(size_t slot) {
-    return slot < 2 ? 0 : 1;
+void PlayPreset(int preset) {
+    if (SoundPool::Instance) {
+        SoundPool::Instance->PreSetSoundPlay(preset);
+    }
 }
 
-// One more level of the element's gauge, which the run record keeps.
-void AddElementLevel(int element) {
-    std::vector<int>& levels = InGameDataManager::Required().AddLv_ElementValue;
-    if (element < 0 || static_cast<size_t>(element) >= levels.size()) {
-        engine::Log::Warning("ShopWindow: no element level " + IntegerText(element));
+void PlayState(const engine::Ref<engine::Animator>& animator, std::string_view state) {
+    if (animator) {
+        animator->Play(state, 0.0f);
+    }
+}
+
+// A charm's or chip's frame takes its rarity's sprite and colour; the other wares' frames are clear,
+// and the sprite they had stays.
+void FrameShow(engine::Image& frame, std::optional<int> rarity) {
+    if (!rarity) {
+        frame.color = ColorStorage::ElaseColor;
         return;
     }
-    ++levels[static_cast<size_t>(element)];
+    frame.sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, *rarity);
+    const size_t tier = static_cast<size_t>(*rarity);
+    frame.color = *rarity >= 0 && tier < ColorStorage::RarityColor.size() ? ColorStorage::RarityColor[tier]
+                                                                          : ColorStorage::RarityColor[0];
+}
+
+void SlotShow(ShopButton& button, const AccessObject& shop, int slot) {
+    button.ListID = slot;
+    SetShown(button.SoldOutObj, false);
+    SetShown(button.SellBannar, slot == shop.SellListID);
+    if (!shop_stock::IsStocked(shop, slot)) {
+        button.SoldStateSet(true);
+        return;
+    }
+    SetText(button.CostText, IntegerText(shop_stock::Price(shop, slot)));
+    if (shop_stock::IsSold(shop, slot)) {
+        button.SoldStateSet(true);
+    }
+    const shop_ware::SlotLook look = shop_ware::LookOf(slot, shop_stock::Ware(shop, slot), shop.Element);
+    if (button.ItemImage) {
+        button.ItemImage->sprite = look.icon;
+    }
+    if (button.RarityFrameImage) {
+        FrameShow(*button.RarityFrameImage, look.rarity);
+    }
+    SetText(button.ItemCountText, look.count);
 }
 
 }  // namespace
 
 void ShopWindow::WindowOpen(AccessObject* SetAccessObject) {
-    if (OpenFor(SetAccessObject)) {
-        ShopReload();
+    if (!OpenFor(SetAccessObject)) {
+        return;
+    }
+    Check_isOpen = false;
+    SetShown(CheckWindowRoot, false);
+    SetShown(RerollButton, TargetAccessObj && !shop_stock::IsAllSold(*TargetAccessObj));
+    ShopButtonInstant();
+    ScrapCountReload();
+    RerollButtonReload();
+}
+
+void ShopWindow::ShopButtonInstant() {
+    ShopButtonDestroy();
+    const AccessObject* shop = TargetAccessObj.get();
+    if (!shop || !ShopButtonObj || !ButtonRoot) {
+        engine::Log::Warning("ShopWindow: no stock, slot template or slot root to build the slots from");
+        return;
+    }
+    for (int slot = 0; slot < ShopItemCount; ++slot) {
+        engine::GameObject* object = engine::Instantiate(*ShopButtonObj, ButtonRoot.get());
+        object->SetName("ShopButton_" + IntegerText(slot));
+        if (ShopButton* button = object->GetComponent<ShopButton>()) {
+            SlotShow(*button, *shop, slot);
+        }
     }
 }
 
-void ShopWindow::ShopReload() {
+// The old slots leave the root at once, so the slots built in the same frame are its only children.
+void ShopWindow::ShopButtonDestroy() {
+    if (!ButtonRoot) {
+        return;
+    }
+    const std::vector<engine::GameObject*> slots = ButtonRoot->children();
+    for (engine::GameObject* slot : slots) {
+        slot->SetActive(false);
+        slot->transform().SetParent(nullptr, false);
+        engine::Destroy(slot);
+    }
+}
+
+std::vector<ShopButton*> ShopWindow::SlotButtons() const {
+    std::vector<ShopButton*> buttons;
+    if (!ButtonRoot) {
+        return buttons;
+    }
+    for (engine::GameObject* child : ButtonRoot->children()) {
+        if (ShopButton* button = child->GetComponent<ShopButton>()) {
+            buttons.push_back(button);
+        }
+    }
+    return buttons;
+}
+
+void ShopWindow::SoldOutReload() {
     const AccessObject* shop = TargetAccessObj.get();
     if (!shop) {
         return;
     }
-    for (size_t slot = 0; slot < ItemButtons.size(); ++slot) {
-        ShowSlot(*shop, slot);
+    const std::vector<ShopButton*> buttons = SlotButtons();
+    for (size_t slot = 0; slot < buttons.size(); ++slot) {
+        buttons[slot]->SoldStateSet(shop_stock::IsSold(*shop, static_cast<int>(slot)));
     }
-    SetShown(RerollButton, !IsAllSoldOut(*shop));
-    SetText(RerollCountText, InterfaceText(kRerollCountText) + " " + IntegerText(shop->RerollCount) + "/" +
-                                 IntegerText(shop->GetRerollMaxCount()));
 }
 
-void ShopWindow::ShowSlot(const AccessObject& shop, size_t slot) {
-    const OfferButton& button = ItemButtons[slot];
-    const bool stocked = slot < shop.ItemID_List.size() && slot < shop.ItemCost_List.size();
-    SetShown(button.Root, stocked);
-    if (!stocked) {
+void ShopWindow::ItemButtonPush(int SetListID) {
+    const AccessObject* shop = TargetAccessObj.get();
+    if (Check_isOpen || !shop) {
         return;
     }
-    const int ware = shop.ItemID_List[slot];
-    if (slot < kFirstGoodsSlot) {
-        if (button.Icon) {
-            button.Icon->sprite = ItemSprite(SlotItemType(slot), ware);
-        }
-        SetText(button.NameText, ItemName(SlotItemType(slot), ware));
-    } else {
-        SetText(button.NameText, ware > 0 ? "x " + IntegerText(ware) : "");
-    }
-    SetText(button.CostText, IntegerText(shop.ItemCost_List[slot]));
-    SetShown(button.SoldOutObj, slot < shop.isSoldOut_List.size() && shop.isSoldOut_List[slot]);
-}
-
-bool ShopWindow::IsSlotForSale(const AccessObject& shop, int slot) {
-    const size_t index = static_cast<size_t>(slot);
-    return slot >= 0 && slot < ShopItemCount && index < shop.ItemID_List.size() &&
-           index < shop.ItemCost_List.size() && index < shop.isSoldOut_List.size() &&
-           !shop.isSoldOut_List[index];
-}
-
-void ShopWindow::ItemBuy(int SetSlotID) {
-    FillButton::PushEnabled = true;
-    AccessObject* shop = TargetAccessObj.get();
-    if (!shop || !IsSlotForSale(*shop, SetSlotID)) {
-        engine::Log::Warning("ShopWindow: slot " + IntegerText(SetSlotID) + " is not for sale");
+    if (shop_stock::IsSold(*shop, SetListID)) {
+        engine::Log::Warning("ShopWindow: slot " + IntegerText(SetListID) + " has nothing to sell");
         return;
     }
-    const size_t slot = static_cast<size_t>(SetSlotID);
-    const int price = shop->ItemCost_List[slot];
-    if (InGameDataManager::Required().Scrap_Cursed < price) {
-        RefuseShortOf(kCursedScrapText, kCursedScrapIcon);
+    Check_isOpen = true;
+    PlayPreset(kSelectSoundPreset);
+    SetShown(CheckWindowRoot, true);
+    PlayState(Check_Anim, kWindowOpenState);
+    SetWindowInteractive(Check_CanvasGroup.get(), true);
+    LastSelectedListID = SetListID;
+    const int price = shop_stock::Price(*shop, SetListID);
+    SetText(Check_PriceText, IntegerText(price));
+    if (ScrapCountText && InGameDataManager::Required().Scrap_Cursed < price) {
+        ScrapCountText->color = kShortColor;
+    }
+    PaneFill(*shop, SetListID);
+}
+
+void ShopWindow::PaneFill(const AccessObject& shop, int slot) {
+    const int ware = shop_stock::Ware(shop, slot);
+    const shop_ware::PaneLines lines = shop_ware::PaneOf(slot, ware, shop.Element);
+    SetText(Check_ItemTypeText, lines.kind);
+    SetText(Check_ItemNameText, lines.name);
+    SetText(Check_ItemFlavorText, lines.description);
+    const shop_ware::SlotLook look = shop_ware::LookOf(slot, ware, shop.Element);
+    if (Check_ItemImage) {
+        Check_ItemImage->sprite = look.icon;
+    }
+    if (Check_RarityImage) {
+        FrameShow(*Check_RarityImage, look.rarity);
+    }
+}
+
+void ShopWindow::CheckWindowClose() {
+    if (!Check_isOpen) {
         return;
     }
-    MainManager::Scrap_Cursed_Add(-price);
-    GiveWare(*shop, SetSlotID, shop->ItemID_List[slot]);
-    shop->isSoldOut_List[slot] = true;
-    if (IsAllSoldOut(*shop)) {
-        AchieveManager::Achieve_Get(kSoldOutAchievement);
+    PlayState(Check_Anim, kWindowCloseState);
+    SetWindowInteractive(Check_CanvasGroup.get(), false);
+    Check_isOpen = false;
+    if (ScrapCountText) {
+        ScrapCountText->color = kOwnedColor;
     }
-    ShopReload();
+    PlayPreset(kCloseSoundPreset);
 }
 
-void ShopWindow::GiveWare(const AccessObject& shop, int slot, int ware) {
-    PlayerBase* heroine = PlayerBase::Instance.get();
-    switch (slot) {
-        case 0:
-        case 1:
-            GrantCharm(ware);
-            return;
-        case 2:
-        case 3:
-            GrantChip(ware);
-            return;
-        case 6:
-            MainManager::ElementCrystalAdd(shop.Element, ware);
-            return;
-        case 7:
-            AddElementLevel(shop.Element);
-            return;
-        default:
-            break;
-    }
-    if (!heroine) {
-        engine::Log::Warning("ShopWindow: no heroine to take ware " + IntegerText(slot));
-        return;
-    }
-    if (slot == 4) {
-        heroine->LifeHealing(static_cast<float>(ware), true, false);
-    } else {
-        heroine->ShieldAdd(1, true, true);
+void ShopWindow::ScrapCountReload() {
+    SetText(ScrapCountText, IntegerText(InGameDataManager::Required().Scrap_Cursed));
+    if (TokenRect) {
+        TokenRect->SetSizeDelta(kTokenPopSize);
     }
 }
 
-bool ShopWindow::IsAllSoldOut(const AccessObject& shop) {
-    return shop.isSoldOut_List.size() >= static_cast<size_t>(ShopItemCount) &&
-           std::all_of(shop.isSoldOut_List.begin(), shop.isSoldOut_List.end(),
-                       [](bool sold) { return sold; });
+void ShopWindow::Update() {
+    IconSizeUpdate();
 }
 
-void ShopWindow::RerollButtonReload() {
-    ShopReload();
-}
-
-void ShopWindow::RerollButtonPush() {
-    AccessObject* shop = TargetAccessObj.get();
-    if (!shop || !PayReroll(*shop, MainManager::RerollCost_Shop)) {
-        return;
+// Time stands still while the shop is open, so both run on unscaled time.
+void ShopWindow::IconSizeUpdate() {
+    if (TokenRect) {
+        TokenRect->SetSizeDelta(engine::MoveTowards(TokenRect->sizeDelta(), kTokenRestSize,
+                                                    kTokenShrinkSpeed * engine::Time::unscaledDeltaTime()));
     }
-    shop->SetUp_Shop(true);
-    ShopReload();
+    if (Effect) {
+        RerollEffectObj::DissolveStep(*Effect);
+    }
+}
+
+void ShopWindow::OnWindowClosed() {
+    ShopButtonDestroy();
 }
 
 engine::MessageResult ShopWindow::ReceiveMessage(std::string_view method, engine::MessageArg argument) {
-    static const engine::MessageTable<ShopWindow> table{{"ItemBuy", &ShopWindow::ItemBuy},
-                                                        {"RerollButtonPush", &ShopWindow::RerollButtonPush}};
+    static const engine::MessageTable<ShopWindow> table{{"BuyComfirm", &ShopWindow::BuyComfirm},
+                                                        {"RerollButtonPush", &ShopWindow::RerollButtonPush},
+                                                        {"CheckWindowClose", &ShopWindow::CheckWindowClose}};
     return DispatchOwn(table, method, argument);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@ class SoulPodButton : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> text;  // may carry inline sprites
     engine::Ref<engine::CanvasGroup> canvasgroup;
+    engine::Ref<engine::GameObject> PreviewRoot;  // where the reward previews line up
     int ItemEventID = 999;
     int NextEventID = 0;
     int GetItemGroup = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -94,11 +95,27 @@ public:
     void WeaponModRandomiser(int SetElement);
     static int ItemTypeCheck(int SetTypeID, int SetItemID);
 
+    // The pair a random reward becomes for a roll of 0 to 99; the draws it needs are made here.
+    static std::pair<int, int> RandomReward(int roll);
+
     engine::MessageResult ReceiveMessage(std::string_view method, engine::MessageArg argument) override;
 
 protected:
     void Update() override;
     void OnDisable() override;
+
+private:
+    void AddChoice(int row);
+    void BuildChoiceButton(int choice);
+    void AddPreviews(game::SoulPodButton& button, int choice);
+    void EndEvent(bool isAccessEnabled);
+    void FrameUpdate(float dt);
+    void QueueStoryScene();
+
+    // Set while the window shows for a soul pod, so that hiding it gives back only what opening took.
+    bool isShown = false;
+    // The story scene of the event being left waits to be played; it gives control back itself.
+    bool isStorySceneQueued = false;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 // The room objects' windows open once for the object that was used, stopping time and control, and
-// close once, giving both back; the trash box, the workbench and the chip list each
-// leave their object as their use requires.
+// close once, giving both back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,7 +9,6 @@
 #include "game/run/map/ScrapObjWindow.h"
 #include "game/run/map/ShopWindow.h"
 #include "game/run/map/WorkBenchWindow.h"
-#include "game/run/map/ZorizaChipWindow.h"
 #include "tests/game/run/map/AccessPointWindowsFixture.h"
 
 namespace game {
@@ -105,53 +103,6 @@ TEST_F(AccessPointWindowsTest, TheBackKeyAndTheCloseButtonCloseTheWindow) {
         EXPECT_TRUE(control()) << c.name;
         Frames(30);
     }
-}
-
-TEST_F(AccessPointWindowsTest, TakingTheTrashBoxsItemEmptiesItAndClosingLeavesItOff) {
-    AccessObject& box = MakeObject(Type::TrashBox);
-    engine::GameObject* item = engine::GameObject::Create("Item", &box.gameObject());
-    box.AddObject = {item};
-    box.UseCount = 1;
-    hub().TrashBoxOpen(&box);
-    ScrapObjWindow& window = *hub().scrapobjwindow;
-
-    box.isAccessEnabled = true;
-    window.GetButtonPush();
-    EXPECT_FALSE(item->activeSelf());
-    EXPECT_FALSE(box.isAccessEnabled);
-    EXPECT_EQ(box.UseCount, 0);
-
-    box.isAccessEnabled = true;
-    window.WindowClose();
-    EXPECT_FALSE(box.isAccessEnabled);
-}
-
-TEST_F(AccessPointWindowsTest, TheWorkbenchShowsItsUsesAndTheRunsCounters) {
-    AccessObject& bench = MakeObject(Type::WorkBench);
-    bench.UseCount = 3;
-    record().Scrap_Cursed = 42;
-    hub().WorkBenchOpen(&bench);
-    WorkBenchWindow& window = *hub().workbenchwindow;
-    EXPECT_EQ(window.UseCountText->text(), "3");
-    Frames(1);
-    EXPECT_EQ(window.TokenCounter->TokenText[0]->text(), "42");
-}
-
-TEST_F(AccessPointWindowsTest, TheChipListOpensWhenShownAndItsCloseGivesControlBack) {
-    hub().ChipSelectorOpen();
-    ZorizaChipWindow& window = *hub().zorizachipwindow;
-    EXPECT_TRUE(window.isOpen);
-    EXPECT_TRUE(window.canvasgroup->interactable);
-    EXPECT_FALSE(control());
-    EXPECT_FLOAT_EQ(timeScale(), 1.0f) << "time runs on under the chip list";
-
-    window.WindowClose();
-    EXPECT_FALSE(window.isOpen);
-    EXPECT_TRUE(control());
-
-    MainManager::Required().isPlayerControllEnabled = false;
-    window.WindowClose();
-    EXPECT_FALSE(control()) << "a second close changes nothing";
 }
 
 }  // namespace

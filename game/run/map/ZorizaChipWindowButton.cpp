@@ -1,0 +1,69 @@
+#include "game/run/map/ZorizaChipWindowButton.h"
+
+#include <cstddef>
+
+#include "game/core/ExcelSheetManager.h"
+#include "game/core/ItemResourceStorage.h"
+#include "game/core/ZorizaItemStatus.h"
+#include "game/flow/SoundPool.h"
+#include "game/ui/hub/ColorStorage.h"
+#include "game/ui/hub/OptionalParts.h"
+
+namespace game {
+namespace {
+
+constexpr int kChipTitleColumn = 0;
+constexpr int kButtonSoundPreset = 0;
+
+void PlayButtonSound() {
+    if (SoundPool::Instance) {
+        SoundPool::Instance->PreSetSoundPlay(kButtonSoundPreset);
+    }
+}
+
+}  // namespace
+
+void ZorizaChipWindowButton::ParamSet(int SetItemID) {
+    ItemID = SetItemID;
+    SetText(text, ExcelSheetManager::Required().GetChipText(ItemID, kChipTitleColumn));
+    if (ChipIcon) {
+        ChipIcon->ParamSet(ItemID);
+    }
+    ShowRarity();
+}
+
+// A tier the colour list lacks keeps the plain colour rather than reading past the list.
+void ZorizaChipWindowButton::ShowRarity() {
+    if (!RarityFrame) {
+        return;
+    }
+    const int rarity = ZorizaItemStatus::RarityCheck(ItemID);
+    RarityFrame->sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, rarity);
+    const auto tier = static_cast<size_t>(rarity);
+    RarityFrame->color = rarity >= 0 && tier < ColorStorage::RarityColor.size()
+                             ? ColorStorage::RarityColor[tier]
+                             : ColorStorage::RarityColor[0];
+}
+
+void ZorizaChipWindowButton::ButtonPush() {
+    if (ChipIcon) {
+        ChipIcon->onTap();
+    }
+}
+
+void ZorizaChipWindowButton::DeleteModeToggle(bool isDeleteMode) {
+    isDelete = false;
+    SetShown(DeleteButton, isDeleteMode);
+    SetShown(DeleteCheckIcon, false);
+    if (IconButton) {
+        IconButton->interactable = true;
+    }
+}
+
+void ZorizaChipWindowButton::DeleteTogglePush() {
+    PlayButtonSound();
+    isDelete = !isDelete;
+    SetShown(DeleteCheckIcon, isDelete);
+}
+
+}  // namespace game
