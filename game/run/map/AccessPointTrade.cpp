@@ -8,8 +8,10 @@
 #include "game/core/TextNumbers.h"
 #include "game/core/TokenStatus.h"
 #include "game/run/map/AccessPointWindow.h"
+#include "game/ui/battle/BattleUI.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "game/ui/hub/PauseWindow_Root.h"
 #include "game/ui/hub/OptionalParts.h"
 
 namespace game {
@@ -20,23 +22,6 @@ constexpr float kGreyedRerollAlpha = 0.3f;
 constexpr int kFreeRerollText = 253;
 
 }  // namespace
-
-bool PayReroll(AccessObject& object, int price) {
-    FillButton::PushEnabled = true;
-    if (object.RerollCount <= 0) {
-        return false;
-    }
-    if (object.RerollCount_Free > 0) {
-        --object.RerollCount_Free;
-    } else if (TokenStatus::Required().Core_Unstable < price) {
-        RefuseShortOf(kUnstableCoreText, kUnstableCoreIcon);
-        return false;
-    } else {
-        MainManager::Core_Unstable_Add(-price);
-    }
-    --object.RerollCount;
-    return true;
-}
 
 bool SpendReroll(AccessObject& object, int price) {
     if (object.RerollCount_Free > 0) {
@@ -82,6 +67,9 @@ void GrantCharm(int charmID) {
     if (PlayerBase::Instance) {
         PlayerBase::Instance->CharmListReload();
     }
+    if (BattleUI::Instance) {
+        BattleUI::Instance->CharmIcon_isActiveReload();
+    }
 }
 
 void GrantChip(int chipID) {
@@ -89,6 +77,13 @@ void GrantChip(int chipID) {
         ZorizaBase::Instance->AddChip(chipID);
     } else {
         InGameDataManager::Required().ZorizaChipList.push_back(chipID);
+    }
+}
+
+void ReloadPauseItemIcons() {
+    MainUI_Root* hub = MainUI_Root::Instance.get();
+    if (hub && hub->pausewindow) {
+        hub->pausewindow->ItemIcon_Reload();
     }
 }
 

@@ -17,10 +17,6 @@ inline constexpr int kUnstableCoreIcon = 8;
 inline constexpr int kCursedScrapText = 54;
 inline constexpr int kCursedScrapIcon = 5;
 
-// Spends one of the object's rerolls: a free one while they last, else `price` unstable cores.
-// False, with nothing spent, when no reroll is left or the cores fall short (the latter with a pop-up).
-bool PayReroll(AccessObject& object, int price);
-
 // Spends one reroll's price: a free reroll while the object has one, else `price` unstable cores.
 // False, with nothing spent, when the cores fall short. Counting the object's rerolls is the window's.
 bool SpendReroll(AccessObject& object, int price);
@@ -40,9 +36,12 @@ void ShowRerollButton(const RerollButtonParts& parts, const AccessObject& object
 // The pop-up "<currency> <short>" with the currency's icon; the hold lock opens again.
 void RefuseShortOf(int currencyText, int currencyIcon);
 
-// The charm joins the run's charms and the heroine's flags follow, when she is there.
+// The charm joins the run's charms; the heroine's flags and the HUD's charm icons follow, when there.
 void GrantCharm(int charmID);
 // The companion equips the chip; without her in the scene the run record keeps it for her.
 void GrantChip(int chipID);
+
+// The pause window's item icons follow the run's charms and chips, when the window exists.
+void ReloadPauseItemIcons();
 
 }  // namespace game

@@ -117,7 +117,6 @@ bool Grant(int itemType, int itemID) {
     switch (itemType) {
         case kCharmEntry:
             GrantCharm(itemID);
-            ReloadHud(&BattleUI::CharmIcon_isActiveReload);
             return true;
         case kChipEntry:
             GrantChip(itemID);

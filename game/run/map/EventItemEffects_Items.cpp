@@ -16,9 +16,6 @@
 #include "game/run/map/AccessPointTrade.h"
 #include "game/run/map/EventItemEffects.h"
 #include "game/run/map/EventItemType.h"
-#include "game/ui/battle/BattleUI.h"
-#include "game/ui/hub/MainUI_Root.h"
-#include "game/ui/hub/PauseWindow_Root.h"
 
 namespace game::event_item {
 namespace {
@@ -45,22 +42,12 @@ bool IsIn(int index, int count) {
     return index >= 0 && index < count;
 }
 
-void ReloadPauseItemIcons() {
-    MainUI_Root* hub = MainUI_Root::Instance.get();
-    if (hub && hub->pausewindow) {
-        hub->pausewindow->ItemIcon_Reload();
-    }
-}
-
 std::optional<Line> Charm(int id) {
     const ItemResourceStorage& catalogue = ItemResourceStorage::Required();
     if (!IsIn(id, catalogue.CharmCount())) {
         return Refuse(EventItemCode(EventItemType::SelkaCharm), id, "names no charm");
     }
     GrantCharm(id);
-    if (BattleUI* hud = BattleUI::Instance.get()) {
-        hud->CharmIcon_isActiveReload();
-    }
     return Line{GainedPrefix() + ExcelSheetManager::Required().GetCharmText(id, true),
                 ItemResourceStorage::SpriteAt(catalogue.SelkaCharm, id), kNoPulse};
 }

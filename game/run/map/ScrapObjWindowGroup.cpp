@@ -18,11 +18,9 @@
 #include "game/core/TextNumbers.h"
 #include "game/run/map/AccessPointTrade.h"
 #include "game/run/map/ScrapObjWindow.h"
-#include "game/ui/battle/BattleUI.h"
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/OptionalParts.h"
-#include "game/ui/hub/PauseWindow_Root.h"
 
 namespace game {
 namespace {
@@ -79,16 +77,6 @@ struct TakenOffer {
     std::string icon;
 };
 
-void ReloadItemLists(bool isCharm) {
-    MainUI_Root* hub = MainUI_Root::Instance.get();
-    if (hub && hub->pausewindow) {
-        hub->pausewindow->ItemIcon_Reload();
-    }
-    if (isCharm && BattleUI::Instance) {
-        BattleUI::Instance->CharmIcon_isActiveReload();
-    }
-}
-
 // Nothing when the offer is declined (a gun with the switch off) or refused.
 std::optional<TakenOffer> TakeOffer(size_t slot, int id, bool isWeaponGet) {
     ExcelSheetManager& texts = ExcelSheetManager::Required();
@@ -102,12 +90,12 @@ std::optional<TakenOffer> TakeOffer(size_t slot, int id, bool isWeaponGet) {
             return TakenOffer{texts.GetGunName(static_cast<int>(slot), id, kGunNameColumn, 0), {}};
         case kCharmSlot:
             GrantCharm(id);
-            ReloadItemLists(true);
+            ReloadPauseItemIcons();
             return TakenOffer{texts.GetCharmText(id, true),
                               ItemResourceStorage::SpriteAt(catalogue.SelkaCharm, id)};
         case kChipSlot:
             GrantChip(id);
-            ReloadItemLists(false);
+            ReloadPauseItemIcons();
             return TakenOffer{texts.GetChipText(id, kChipNameColumn),
                               ItemResourceStorage::SpriteAt(catalogue.ZorizaTip, id)};
         default:

@@ -76,9 +76,6 @@ void HandOver(int slot, int ware, int element) {
     }
     if (slot < kFirstChipSlot) {
         GrantCharm(ware);
-        if (BattleUI* hud = BattleUI::Instance.get()) {
-            hud->CharmIcon_isActiveReload();
-        }
     } else {
         GrantChip(ware);
     }

@@ -13,7 +13,6 @@
 #include "game/flow/SoundPool.h"
 #include "game/run/map/AccessPointTrade.h"
 #include "game/run/map/AccessPointWindow.h"
-#include "game/ui/battle/BattleUI.h"
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/FlavorWindow.h"
@@ -112,7 +111,7 @@ void UnstableCharmWindow::GetButtonPush() {
         RefuseShortOfCores();
         return;
     }
-    HandOverCharm();
+    GrantCharm(ItemID);
     MainManager::Core_Unstable_Add(-UnstableCharmCost);
     InGameDataManager::Required().DataSave(false);
     ShowPurchase();
@@ -131,13 +130,6 @@ void UnstableCharmWindow::RefuseShortOfCores() {
     }
     FillButton::PushEnabled = true;
     StartCoroutine(GetButtonReload());
-}
-
-void UnstableCharmWindow::HandOverCharm() {
-    GrantCharm(ItemID);
-    if (BattleUI::Instance) {
-        BattleUI::Instance->CharmIcon_isActiveReload();
-    }
 }
 
 void UnstableCharmWindow::ShowPurchase() {

@@ -61,7 +61,6 @@ protected:
 private:
     bool IsShortOfCores() const;
     void RefuseShortOfCores();
-    void HandOverCharm();
     void ShowPurchase();
 };
 

@@ -32,7 +32,7 @@
 namespace game {
 namespace {
 
-constexpr int kMiniPopUpLines = 3;
+constexpr int kMiniPopUpLines = 6;
 // One slot per tip text the description commands can add.
 constexpr int kFlavorTipSlots = 5;
 

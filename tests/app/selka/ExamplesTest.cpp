@@ -24,13 +24,15 @@ namespace selka {
 namespace {
 
 // What each example must reach in the frames it is played for: the scenes its trace names, in order,
-// windows that must open along the way, in order among the others, and whether the heroine must lose
-// life on the way. A new example says here what it reaches.
+// windows that must open along the way, in order among the others, whether the heroine must lose
+// life on the way, and how many times the run's cursed scrap is spent. A new example says here what it
+// reaches.
 struct ExampleGoal {
     int frames;
     std::vector<std::string> scenes;
     std::vector<std::string> windowsOpened;
     bool heroineHurt = false;
+    int scrapSpendings = 0;
 };
 
 const std::map<std::string, ExampleGoal>& Goals() {
@@ -46,6 +48,12 @@ const std::map<std::string, ExampleGoal>& Goals() {
           {"Boot", "TitleScene", "MainScene"},
           {"ItemGetWindow", "MapWindow", "EncountWindow", "MiniPopUp"},
           true}},
+        {"run-shop-and-workbench",
+         {2200,
+          {"Boot", "TitleScene", "MainScene"},
+          {"MapWindow", "ShopWindow", "MiniPopUp", "WorkBenchWindow", "MiniPopUp"},
+          false,
+          2}},
     };
     return goals;
 }
@@ -139,6 +147,26 @@ bool HeroineLostLife(const std::string& trace) {
     return false;
 }
 
+// How many state lines show less cursed scrap than the state line before them.
+int ScrapSpendings(const std::string& trace) {
+    std::istringstream lines(trace);
+    int previous = -1;
+    int spendings = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.value("type", "") != "state" || !entry["balances"].is_object() ||
+            !entry["balances"]["Scrap_Cursed"].is_number()) {
+            continue;
+        }
+        const int scrap = entry["balances"]["Scrap_Cursed"].get<int>();
+        if (previous >= 0 && scrap < previous) {
+            ++spendings;
+        }
+        previous = scrap;
+    }
+    return spendings;
+}
+
 bool InOrderAmong(const std::vector<std::string>& wanted, const std::vector<std::string>& all) {
     auto next = all.begin();
     for (const std::string& name : wanted) {
@@ -170,6 +198,7 @@ TEST_F(ExamplesTest, EveryExampleScriptPlaysRepeatsByteForByteAndReachesItsGoal)
         EXPECT_EQ(NamesOf(first, "scene"), goal->second.scenes);
         EXPECT_TRUE(InOrderAmong(goal->second.windowsOpened, NamesOf(first, "window")));
         EXPECT_EQ(HeroineLostLife(first), goal->second.heroineHurt);
+        EXPECT_EQ(ScrapSpendings(first), goal->second.scrapSpendings);
     }
 }
 

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(MiniPopUpTest, ItsLinesFollowTheTextsAndSpritesUpToTheLinesItHas) {
-    ASSERT_EQ(popup().lineCount(), 3u);
+    ASSERT_EQ(popup().lineCount(), 6u);
     struct Case {
         std::vector<std::string> texts;
         std::vector<std::string> sprites;
@@ -48,12 +48,25 @@ TEST_F(MiniPopUpTest, ItsLinesFollowTheTextsAndSpritesUpToTheLinesItHas) {
         std::vector<bool> icons;
         size_t warnings;
     };
+    const std::vector<bool> none(6, false);
     const Case cases[] = {
-        {{"a", "", "c"}, {"s0", "", "s2"}, {true, false, true}, {true, false, true}, 0},
-        {{"a", "b", "c"}, {"", "", ""}, {true, true, true}, {false, false, false}, 0},
-        {{"a", "b", "c", "d"}, {"", "", "", "s3"}, {true, true, true}, {false, false, false}, 1},
-        {{"a", "b", "c"}, {"s0", "s1"}, {true, true, true}, {true, true, false}, 1},
-        {{}, {}, {false, false, false}, {false, false, false}, 0},
+        {{"a", "", "c"},
+         {"s0", "", "s2"},
+         {true, false, true, false, false, false},
+         {true, false, true, false, false, false},
+         0},
+        {{"a", "b", "c", "d", "e", "f"}, {"", "", "", "", "", ""}, std::vector<bool>(6, true), none, 0},
+        {{"a", "b", "c", "d", "e", "f", "g"},
+         {"", "", "", "", "", "", "s6"},
+         std::vector<bool>(6, true),
+         none,
+         1},
+        {{"a", "b", "c"},
+         {"s0", "s1"},
+         {true, true, true, false, false, false},
+         {true, true, false, false, false, false},
+         1},
+        {{}, {}, none, none, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts.size());
@@ -75,8 +88,8 @@ TEST_F(MiniPopUpTest, ItsLinesFollowTheTextsAndSpritesUpToTheLinesItHas) {
 TEST_F(MiniPopUpTest, OneLineWithAnEmptyTextShowsNoLine) {
     hub().MiniPopOpen("", "", false, true);
     EXPECT_TRUE(popup().isOpen);
-    EXPECT_EQ(FramesShown(), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(IconsShown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(FramesShown(), std::vector<bool>(6, false));
+    EXPECT_EQ(IconsShown(), std::vector<bool>(6, false));
 }
 
 TEST_F(MiniPopUpTest, TapsUpToHalfASecondOfShowingTimeAreIgnoredOnceInItsLife) {
