@@ -2,10 +2,12 @@
 // always the order shown.
 #include "engine/ui/ReorderableList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -25,6 +27,8 @@ void ReorderableList::Clear() {
 void ReorderableList::Add(GameObject& element) {
     element.transform().SetParent(&Content().transform(), false);
     element.transform().SetAsLastSibling();
+    auto* handle = element.GetComponent<ReorderableListElement>();
+    (handle != nullptr ? *handle : *element.AddComponent<ReorderableListElement>()).list = this;
 }
 
 std::vector<GameObject*> ReorderableList::Items() {
@@ -52,6 +56,24 @@ bool ReorderableList::Move(int from, int to) {
     int targetSibling = elements[to]->transform().GetSiblingIndex();
     elements[from]->transform().SetSiblingIndex(targetSibling);
     return true;
+}
+
+void ReorderableList::Drop(GameObject& element, Vector2 screenPoint) {
+    const std::vector<GameObject*> elements = Items();
+    const auto dragged = std::find(elements.begin(), elements.end(), &element);
+    const auto under = std::find_if(elements.begin(), elements.end(), [screenPoint](GameObject* other) {
+        return RectTransform::Of(*other).ContainsScreenPoint(screenPoint);
+    });
+    if (dragged == elements.end() || under == elements.end() || dragged == under) {
+        return;
+    }
+    Move(static_cast<int>(dragged - elements.begin()), static_cast<int>(under - elements.begin()));
+}
+
+void ReorderableListElement::OnPointerUp(const PointerEventData& event) {
+    if (list) {
+        list->Drop(gameObject(), event.position);
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/TextNumbers.h"
 #include "game/run/map/AccessPointTrade.h"
+#include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/OptionalParts.h"
 #include "game/ui/hub/WindowConventions.h"
 
@@ -64,6 +65,12 @@ std::string ItemName(int itemType, int id) {
         default:
             return InterfaceText(kCursedScrapText) + " x " + IntegerText(id);
     }
+}
+
+void ShowRarityFrame(engine::Image& frame, int rarity) {
+    frame.sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, rarity);
+    const bool known = rarity >= 0 && static_cast<size_t>(rarity) < ColorStorage::RarityColor.size();
+    frame.color = ColorStorage::RarityColor[known ? static_cast<size_t>(rarity) : 0];
 }
 
 }  // namespace access_window

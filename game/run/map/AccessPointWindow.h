@@ -64,6 +64,9 @@ std::string InterfaceText(int id);
 // Item types 0 charm, 1 chip, 2 cursed scrap (the id being the amount).
 std::string ItemSprite(int itemType, int id);
 std::string ItemName(int itemType, int id);
+// The frame takes the rarity's sprite and colour; a rarity the colour list lacks takes the lowest
+// tier's colour rather than reading past the list.
+void ShowRarityFrame(engine::Image& frame, int rarity);
 }  // namespace access_window
 
 }  // namespace game

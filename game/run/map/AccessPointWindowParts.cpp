@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/ui/hub/FillButton.h"
+#include "game/ui/progression/AdButton.h"
 
 namespace game::access_window_parts {
 namespace {
@@ -76,6 +77,21 @@ engine::Text* AddUseCount(engine::GameObject& root) {
     PlaceAt(count->gameObject(), kCenter, {0.0f, kUseCountHeight}, kLineSize);
     CaptionedNumber(*count, "Uses left", kHeadingFontSize);
     return count;
+}
+
+engine::GameObject* AddAdvertButton(engine::GameObject& root, AdMobManager::AdRewardType type,
+                                    engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject* button = AddButtonObject(root, "AdButton");
+    PlaceAt(*button, kCenter, position, size);
+    ButtonFace(*button, "", kAccentButtonColor);
+    auto* advert = button->AddComponent<AdButton>();
+    advert->AdType = type;
+    advert->CountText = AddChildWith<engine::Text>(*button, "CountText");
+    Stretch(advert->CountText->gameObject());
+    BodyText(*advert->CountText, kLabelFontSize, engine::TextAlignment::MiddleCenter);
+    button->GetComponent<engine::Button>()->onClick.AddListener(advert, &AdButton::ButtonPush);
+    button->SetActive(false);
+    return button;
 }
 
 void PlaceSoldOut(engine::GameObject& soldOut) {

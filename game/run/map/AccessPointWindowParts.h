@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "game/run/map/AccessPointWindow.h"
+#include "game/shell/AdMobManager.h"
 #include "game/ui/hub/TokenReloader.h"
 #include "game/ui/hub/WidgetPlacement.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
@@ -71,6 +72,11 @@ engine::Text* AddRerollButton(engine::GameObject& root, engine::Ref<engine::Game
 TokenReloader* AddTokenCounter(engine::GameObject& root);
 
 engine::Text* AddUseCount(engine::GameObject& root);
+
+// The hidden advert button asking for `type`, its centre `position` from the screen's middle; its face
+// shows what the advert brings.
+engine::GameObject* AddAdvertButton(engine::GameObject& root, AdMobManager::AdRewardType type,
+                                    engine::Vector2 position, engine::Vector2 size);
 
 // A dark cover with "Sold out" over the whole of its parent.
 void PlaceSoldOut(engine::GameObject& soldOut);

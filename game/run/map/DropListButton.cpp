@@ -5,12 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
-#include "game/core/ItemResourceStorage.h"
 #include "game/core/TextNumbers.h"
 #include "game/flow/SoundPool.h"
+#include "game/run/map/AccessPointWindow.h"
 #include "game/run/map/DropListEntry.h"
 #include "game/run/map/ItemGetWindow.h"
-#include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/FlavorWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/OptionalParts.h"
@@ -52,10 +51,7 @@ void DropListButton::ShowRarity() {
     if (!RarityFrame) {
         return;
     }
-    RarityFrame->sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, rarity);
-    if (rarity >= 0 && static_cast<size_t>(rarity) < ColorStorage::RarityColor.size()) {
-        RarityFrame->color = ColorStorage::RarityColor[static_cast<size_t>(rarity)];
-    }
+    access_window::ShowRarityFrame(*RarityFrame, rarity);
 }
 
 void DropListButton::ButtonPush() {

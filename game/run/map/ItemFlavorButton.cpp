@@ -14,6 +14,7 @@
 #include "game/core/TextNumbers.h"
 #include "game/core/ZorizaItemStatus.h"
 #include "game/flow/SoundPool.h"
+#include "game/run/map/AccessPointWindow.h"
 #include "game/run/map/EventItemType.h"
 #include "game/ui/hub/CatalogueProbe.h"
 #include "game/ui/hub/ColorStorage.h"
@@ -237,10 +238,7 @@ void ItemFlavorButton::ShowRarity(int code, int value) {
     const bool isItem = IsItemCode(code);
     RarityFrame->SetEnabled(isItem);
     const int rarity = isItem ? ItemRarity(code, value) : 0;
-    RarityFrame->sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, rarity);
-    if (rarity >= 0 && static_cast<size_t>(rarity) < ColorStorage::RarityColor.size()) {
-        RarityFrame->color = ColorStorage::RarityColor[static_cast<size_t>(rarity)];
-    }
+    access_window::ShowRarityFrame(*RarityFrame, rarity);
 }
 
 void ItemFlavorButton::ButtonPush() {

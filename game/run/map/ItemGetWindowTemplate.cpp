@@ -21,7 +21,6 @@
 #include "game/shell/AdMobManager.h"
 #include "game/ui/hub/BackButtonTarget.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
-#include "game/ui/progression/AdButton.h"
 
 namespace game {
 namespace {
@@ -123,21 +122,6 @@ void AddRerollControls(engine::GameObject& root, ItemGetWindow& window) {
     window.RerollIconImage->raycastTarget = false;
 }
 
-// The advert's face shows what it brings.
-void AddAdvertButton(engine::GameObject& root, ItemGetWindow& window) {
-    engine::GameObject* button = AddButtonObject(root, "AdButton");
-    PlaceAt(*button, kCenter, {0.0f, kAdButtonHeight}, kWideButtonSize);
-    ButtonFace(*button, "", kAccentButtonColor);
-    auto* advert = button->AddComponent<AdButton>();
-    advert->AdType = AdMobManager::AdRewardType::Reroll_CharmChip;
-    advert->CountText = AddChildWith<engine::Text>(*button, "CountText");
-    Stretch(advert->CountText->gameObject());
-    BodyText(*advert->CountText, kLabelFontSize, engine::TextAlignment::MiddleCenter);
-    button->GetComponent<engine::Button>()->onClick.AddListener(advert, &AdButton::ButtonPush);
-    button->SetActive(false);
-    window.AdButton = button;
-}
-
 void AddPopUp(engine::GameObject& root, ItemGetWindow& window) {
     engine::GameObject* popup = engine::GameObject::Create("PopUp_Root", &root);
     Stretch(*popup);
@@ -169,7 +153,8 @@ void BuildItemGetWindow(engine::GameObject& root) {
     AddUseCountLine(root, *window);
     AddEntryList(root, *window);
     AddRerollControls(root, *window);
-    AddAdvertButton(root, *window);
+    window->AdButton = AddAdvertButton(root, AdMobManager::AdRewardType::Reroll_CharmChip,
+                                       {0.0f, kAdButtonHeight}, kWideButtonSize);
     AddPopUp(root, *window);
 }
 

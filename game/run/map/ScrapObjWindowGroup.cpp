@@ -2,6 +2,8 @@
 // same whatever the skill levels.
 #include "game/run/map/ScrapObjWindowGroup.h"
 
+#include "game/run/map/AccessPointWindow.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -18,7 +20,6 @@
 #include "game/core/TextNumbers.h"
 #include "game/run/map/AccessPointTrade.h"
 #include "game/run/map/ScrapObjWindow.h"
-#include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/OptionalParts.h"
 
@@ -160,12 +161,7 @@ void ScrapObjWindowGroup::ShowRarity(size_t slot, int rarity) const {
     if (!frame) {
         return;
     }
-    frame->sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, rarity);
-    if (rarity < 0 || static_cast<size_t>(rarity) >= ColorStorage::RarityColor.size()) {
-        engine::Log::Warning("ScrapObjWindowGroup: no colour of rarity " + IntegerText(rarity));
-        return;
-    }
-    frame->color = ColorStorage::RarityColor[static_cast<size_t>(rarity)];
+    access_window::ShowRarityFrame(*frame, rarity);
 }
 
 void ScrapObjWindowGroup::ItemActiveCheck() {

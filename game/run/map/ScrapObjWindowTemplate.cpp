@@ -11,7 +11,6 @@
 #include "game/run/map/AccessPointWindowParts.h"
 #include "game/run/map/AccessPointWindowTemplates.h"
 #include "game/run/map/ScrapObjWindow.h"
-#include "game/ui/progression/AdButton.h"
 
 namespace game {
 namespace {
@@ -120,20 +119,6 @@ void AddReroll(ScrapObjWindow& window, engine::GameObject& root) {
     window.RerollButtonCanvasGroup = button->AddComponent<engine::CanvasGroup>();
 }
 
-void AddAdvert(ScrapObjWindow& window, engine::GameObject& root) {
-    engine::GameObject* button = AddButtonObject(root, "AdButton");
-    PlaceAt(*button, kCenter, {kAdButtonOffset, kRerollHeight}, kAdButtonSize);
-    ButtonFace(*button, "", kAccentButtonColor);
-    auto* advert = button->AddComponent<AdButton>();
-    advert->AdType = AdMobManager::AdRewardType::Reroll_ScrapObj;
-    advert->CountText = AddChildWith<engine::Text>(*button, "CountText");
-    Stretch(advert->CountText->gameObject());
-    BodyText(*advert->CountText, kLabelFontSize, engine::TextAlignment::MiddleCenter);
-    button->GetComponent<engine::Button>()->onClick.AddListener(advert, &AdButton::ButtonPush);
-    button->SetActive(false);
-    window.AdButton = button;
-}
-
 }  // namespace
 
 void BuildScrapObjWindow(engine::GameObject& root) {
@@ -141,7 +126,8 @@ void BuildScrapObjWindow(engine::GameObject& root) {
     AddGroups(*window, root);
     AddWeaponSwitch(*window, root);
     AddReroll(*window, root);
-    AddAdvert(*window, root);
+    window->AdButton = AddAdvertButton(root, AdMobManager::AdRewardType::Reroll_ScrapObj,
+                                       {kAdButtonOffset, kRerollHeight}, kAdButtonSize);
 }
 
 }  // namespace game

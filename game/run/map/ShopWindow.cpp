@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "game/core/InGameDataManager.h"
-#include "game/core/ItemResourceStorage.h"
 #include "game/core/TextNumbers.h"
 #include "game/flow/SoundPool.h"
+#include "game/run/map/AccessPointWindow.h"
 #include "game/run/map/ShopButton.h"
 #include "game/run/map/ShopStock.h"
 #include "game/run/map/ShopWare.h"
@@ -47,10 +47,7 @@ void FrameShow(engine::Image& frame, std::optional<int> rarity) {
         frame.color = ColorStorage::ElaseColor;
         return;
     }
-    frame.sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, *rarity);
-    const size_t tier = static_cast<size_t>(*rarity);
-    frame.color = *rarity >= 0 && tier < ColorStorage::RarityColor.size() ? ColorStorage::RarityColor[tier]
-                                                                          : ColorStorage::RarityColor[0];
+    access_window::ShowRarityFrame(frame, *rarity);
 }
 
 void SlotShow(ShopButton& button, const AccessObject& shop, int slot) {

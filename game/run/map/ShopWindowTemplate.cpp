@@ -17,7 +17,6 @@
 #include "game/shell/AdMobManager.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/WindowAnimDisabler.h"
-#include "game/ui/progression/AdButton.h"
 
 namespace game {
 namespace {
@@ -155,15 +154,8 @@ void AddReroll(engine::GameObject& root, ShopWindow& window) {
     window.RerollCostText = &StretchedText(button, "RerollCostText", {0.0f, 0.0f, kRerollLineHeight, 0.0f},
                                            engine::TextAlignment::MiddleCenter);
 
-    engine::GameObject* advert = AddButtonObject(root, "AdButton");
-    PlaceAt(*advert, kCenter, kAdButtonPosition, kAdButtonSize);
-    ButtonFace(*advert, "", kAccentButtonColor);
-    auto* adButton = advert->AddComponent<AdButton>();
-    adButton->AdType = AdMobManager::AdRewardType::Reroll_Shop;
-    adButton->CountText = &StretchedText(*advert, "CountText", {}, engine::TextAlignment::MiddleCenter);
-    advert->GetComponent<engine::Button>()->onClick.AddListener(adButton, &AdButton::ButtonPush);
-    advert->SetActive(false);
-    window.AdButton = advert;
+    window.AdButton =
+        AddAdvertButton(root, AdMobManager::AdRewardType::Reroll_Shop, kAdButtonPosition, kAdButtonSize);
 }
 
 void AddPaneButtons(engine::GameObject& pane, engine::GameObject& root, ShopWindow& window) {

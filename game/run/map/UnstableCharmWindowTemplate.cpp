@@ -11,7 +11,6 @@
 #include "game/run/map/AccessPointWindowTemplates.h"
 #include "game/run/map/UnstableCharmWindow.h"
 #include "game/shell/AdMobManager.h"
-#include "game/ui/progression/AdButton.h"
 
 namespace game {
 namespace {
@@ -91,20 +90,6 @@ void AddGetButton(engine::GameObject& root, UnstableCharmWindow& window) {
     window.GetButtonAnim->SetController(GetButtonController());
 }
 
-void AddAdvertButton(engine::GameObject& root, UnstableCharmWindow& window) {
-    engine::GameObject* button = AddButtonObject(root, "AdButton");
-    PlaceAt(*button, kCenter, {kAdButtonX, kGetRowHeight}, kAdButtonSize);
-    ButtonFace(*button, "", kAccentButtonColor);
-    auto* advert = button->AddComponent<AdButton>();
-    advert->AdType = AdMobManager::AdRewardType::UnstableCharm;
-    advert->CountText = AddChildWith<engine::Text>(*button, "CountText");
-    Stretch(advert->CountText->gameObject());
-    BodyText(*advert->CountText, kLabelFontSize, engine::TextAlignment::MiddleCenter);
-    button->GetComponent<engine::Button>()->onClick.AddListener(advert, &AdButton::ButtonPush);
-    button->SetActive(false);
-    window.AdButton = button;
-}
-
 }  // namespace
 
 void BuildUnstableCharmWindow(engine::GameObject& root) {
@@ -119,7 +104,8 @@ void BuildUnstableCharmWindow(engine::GameObject& root) {
     window->UseUnstableCountText =
         AddLine(root, "UseUnstableCountText", kPriceHeight, kLineSize, kLabelFontSize);
     AddGetButton(root, *window);
-    AddAdvertButton(root, *window);
+    window->AdButton = AddAdvertButton(root, AdMobManager::AdRewardType::UnstableCharm,
+                                       {kAdButtonX, kGetRowHeight}, kAdButtonSize);
 }
 
 }  // namespace game

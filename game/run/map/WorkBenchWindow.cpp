@@ -20,7 +20,7 @@
 #include "game/core/TextNumbers.h"
 #include "game/flow/SoundPool.h"
 #include "game/run/map/AccessPointTrade.h"
-#include "game/ui/hub/ColorStorage.h"
+#include "game/run/map/AccessPointWindow.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/OptionalParts.h"
@@ -186,8 +186,7 @@ void WorkBenchWindow::GunReload(int SetID) {
     const int rarity =
         SetID == 0 ? GunModsStatus::RarityCheck_Red(gun->GunID) : GunModsStatus::RarityCheck_Blue(gun->GunID);
     if (RarityFrame[k]) {
-        RarityFrame[k]->sprite = ItemResourceStorage::SpriteAt(catalogue.RarityFrame, rarity);
-        RarityFrame[k]->color = ColorStorage::RarityColor.at(static_cast<size_t>(rarity));
+        access_window::ShowRarityFrame(*RarityFrame[k], rarity);
     }
 }
 

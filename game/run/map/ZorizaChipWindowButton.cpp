@@ -3,10 +3,9 @@
 #include <cstddef>
 
 #include "game/core/ExcelSheetManager.h"
-#include "game/core/ItemResourceStorage.h"
 #include "game/core/ZorizaItemStatus.h"
 #include "game/flow/SoundPool.h"
-#include "game/ui/hub/ColorStorage.h"
+#include "game/run/map/AccessPointWindow.h"
 #include "game/ui/hub/OptionalParts.h"
 
 namespace game {
@@ -32,17 +31,11 @@ void ZorizaChipWindowButton::ParamSet(int SetItemID) {
     ShowRarity();
 }
 
-// A tier the colour list lacks keeps the plain colour rather than reading past the list.
 void ZorizaChipWindowButton::ShowRarity() {
     if (!RarityFrame) {
         return;
     }
-    const int rarity = ZorizaItemStatus::RarityCheck(ItemID);
-    RarityFrame->sprite = ItemResourceStorage::SpriteAt(ItemResourceStorage::Required().RarityFrame, rarity);
-    const auto tier = static_cast<size_t>(rarity);
-    RarityFrame->color = rarity >= 0 && tier < ColorStorage::RarityColor.size()
-                             ? ColorStorage::RarityColor[tier]
-                             : ColorStorage::RarityColor[0];
+    access_window::ShowRarityFrame(*RarityFrame, ZorizaItemStatus::RarityCheck(ItemID));
 }
 
 void ZorizaChipWindowButton::ButtonPush() {

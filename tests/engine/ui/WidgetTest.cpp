@@ -155,5 +155,43 @@ TEST_F(WidgetTest, ReorderableListMovesLikeADragAndClearsAtOnce) {
     EXPECT_FALSE(first);
 }
 
+// Rows of 100 units stacked from the top of the list: a at 500, b at 400, c at 300.
+TEST_F(WidgetTest, ReorderableListElementReleasedOverAnotherTakesItsPlace) {
+    GameObject* viewContent = Place("ViewContent", canvas->gameObject(), {0, 0}, {200, 600});
+    ReorderableList* list = viewContent->AddComponent<ReorderableList>();
+    float bottom = 500.0f;
+    for (const char* name : {"a", "b", "c"}) {
+        GameObject* row = Place(name, *viewContent, {0, bottom}, {200, 100});
+        row->AddComponent<Image>();
+        list->Add(*row);
+        bottom -= 100.0f;
+    }
+    auto names = [list] {
+        std::string joined;
+        for (GameObject* item : list->Items()) {
+            joined += item->name();
+        }
+        return joined;
+    };
+    auto drag = [this](Vector2 from, Vector2 to) {
+        input.PointerDown(from);
+        runtime.Step();
+        input.PointerMove(to);
+        runtime.Step();
+        input.PointerUp();
+        runtime.Step();
+    };
+    drag({100, 550}, {100, 350});
+    EXPECT_EQ(names(), "bca") << "a dropped on c";
+    drag({100, 550}, {100, 560});
+    EXPECT_EQ(names(), "bca") << "released over itself";
+    drag({100, 350}, {100, 900});
+    EXPECT_EQ(names(), "bca") << "released over no element";
+    list->SetDraggable(false);
+    LogCapture log;
+    drag({100, 350}, {100, 550});
+    EXPECT_EQ(names(), "bca") << "dragging is off";
+}
+
 }  // namespace
 }  // namespace engine
