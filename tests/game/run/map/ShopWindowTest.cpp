@@ -122,7 +122,7 @@ protected:
         }
     }
 
-    PlayerBase* heroine = nullptr;
+    engine::Ref<PlayerBase> heroine;
 };
 
 TEST_F(ShopWindowTest, TheSlotsShowTheStockWithItsSaleAndSoldMarks) {
@@ -637,7 +637,8 @@ TEST_F(ShopWindowTest, TheStockingPricesWithTheDiscountAndTheSale) {
         ShopWindow& window = Open(shop);
         EXPECT_EQ(Slot(window, 5).CostText->text(), std::to_string(c.shieldPrice)) << c.name;
         EXPECT_EQ(Slot(window, 7).CostText->text(), std::to_string(c.gaugePrice)) << c.name;
-        CloseShop(window);
+        // Closed at once: waiting for each window to animate out would outlast the booted scene.
+        window.WindowClose();
     }
 }
 
