@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "tests/app/selka/ShellCommand.h"
 
@@ -75,8 +75,23 @@ protected:
 
 // The command printed after "replay: ".
 std::string ReplayCommand(const std::string& output) {
-    std::smatch match;
-    return std::regex_search(output, match, std::regex("  replay: (.*)\n")) ? match[1].str() : std::string();
+    constexpr std::string_view kLabel = "  replay: ";
+    const size_t start = output.find(kLabel);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const size_t from = start + kLabel.size();
+    const size_t end = output.find('\n', from);
+    return end == std::string::npos ? std::string() : output.substr(from, end - from);
+}
+
+// The text as one single-quoted shell word's contents: each quote closes the word, is escaped and reopens it.
+std::string QuotedForShell(const std::string& text) {
+    std::string quoted;
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted;
 }
 
 TEST_F(SoakScriptTest, EachFailureNamesTheSeedTheReasonAndAReplayAndKeepsTheLogs) {
@@ -144,7 +159,7 @@ TEST_F(SoakScriptTest, TheSecondRunCarriesOverTheFirstOnesDataAndItsReplayRunsBo
         << result.output;
     const std::string replay = ReplayCommand(result.output);
     EXPECT_EQ(ExitCode("cd '" + folder.string() + "' && TMPDIR='" + folder.string() + "' bash -c '" +
-                       std::regex_replace(replay, std::regex("'"), "'\\''") + "' 2>/dev/null"),
+                       QuotedForShell(replay) + "' 2>/dev/null"),
               128 + SIGSEGV)
         << replay;
 }

@@ -1,9 +1,9 @@
 // Application facts, the device id kept in the data folder, and focus and pause reaching listeners.
 #include "engine/platform/Application.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -64,7 +64,7 @@ TEST_F(ApplicationTest, DeviceIdIsDrawnOnceAndKeptInTheDataFolder) {
     TempDataFolder folder;
     IoResult<std::string> first = Application::deviceUniqueIdentifier();
     ASSERT_TRUE(first) << first.Error();
-    EXPECT_TRUE(std::regex_match(first.Value(), std::regex("[0-9a-f]{32}")));
+    EXPECT_THAT(first.Value(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(ReadFileBytes(folder.Path() / DeviceIdentifier::kFileName), first.Value());
 
     IoResult<std::string> again = Application::deviceUniqueIdentifier();
@@ -78,7 +78,7 @@ TEST_F(ApplicationTest, MalformedDeviceIdIsSetAsideAndReplaced) {
     LogCapture log;
     IoResult<std::string> id = Application::deviceUniqueIdentifier();
     ASSERT_TRUE(id) << id.Error();
-    EXPECT_TRUE(std::regex_match(id.Value(), std::regex("[0-9a-f]{32}")));
+    EXPECT_THAT(id.Value(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(ReadFileBytes(folder.Path() / (std::string(DeviceIdentifier::kFileName) + ".corrupt-1")),
               "not an id\n");
 }
