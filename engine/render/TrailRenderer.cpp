@@ -1,7 +1,8 @@
-// Ages the trail by the frame's scaled time, drops points older than `time`, then lays the next one.
+// Runs the trail's clock on by the frame's scaled time, drops points older than `time`, then lays the
+// next one.
 #include "engine/render/TrailRenderer.h"
 
-#include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,17 +25,23 @@ TrailRenderer::~TrailRenderer() {
 }
 
 void TrailRenderer::AdvanceFrame() {
-    const float seconds = Time::deltaTime();
-    for (TrailPoint& point : trail) {
-        point.age += seconds;
-    }
-    // Every point ages alike, so the ages fall along the trail and the expired points are its front.
-    const auto firstLive = std::find_if(trail.begin(), trail.end(),
-                                        [this](const TrailPoint& point) { return point.age < time; });
-    trail.erase(trail.begin(), firstLive);
+    clock += Time::deltaTime();
+    DropExpired();
     const Vector3 here = transform().position();
-    if (emitting && (trail.empty() || (here - trail.back().position).Magnitude() >= minVertexDistance)) {
-        trail.push_back({here, 0.0f});
+    if (emitting &&
+        (firstLive == trail.size() || (here - trail.back().position).Magnitude() >= minVertexDistance)) {
+        trail.push_back({here, clock});
+    }
+}
+
+// The points were laid in clock order, so the expired ones are the front of the live part.
+void TrailRenderer::DropExpired() {
+    while (firstLive < trail.size() && clock - trail[firstLive].laidAt >= static_cast<double>(time)) {
+        ++firstLive;
+    }
+    if (firstLive * 2 >= trail.size()) {
+        trail.erase(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(firstLive));
+        firstLive = 0;
     }
 }
 

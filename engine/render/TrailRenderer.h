@@ -2,6 +2,8 @@
 // has moved minVertexDistance from the last point; every point lives `time` scaled seconds.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -17,7 +19,7 @@ class AfterUpdateList;
 
 struct TrailPoint {
     Vector3 position;
-    float age = 0.0f;  // seconds since the point was laid
+    double laidAt = 0.0;  // on the trail's own clock of scaled seconds
 };
 
 class TrailRenderer : public Renderer {
@@ -36,14 +38,22 @@ public:
     ~TrailRenderer() override;
 
     // Oldest point first.
-    const std::vector<TrailPoint>& points() const { return trail; }
-    void Clear() { trail.clear(); }
+    std::span<const TrailPoint> points() const { return std::span(trail).subspan(firstLive); }
+    void Clear() {
+        trail.clear();
+        firstLive = 0;
+    }
 
 private:
     static detail::AfterUpdateList& LiveTrails();
     void AdvanceFrame();
+    void DropExpired();
 
+    // Expired points are only counted off the front and cleared out once they are the larger part, so
+    // a trail that drops a point every frame does not shift the rest every frame.
     std::vector<TrailPoint> trail;
+    size_t firstLive = 0;
+    double clock = 0.0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/sdl/WorldPainter.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -171,7 +172,7 @@ void WorldPainter::DrawLine(const LineRenderer& line) {
 }
 
 void WorldPainter::DrawTrail(const TrailRenderer& trail) {
-    const std::vector<TrailPoint>& points = trail.points();
+    const std::span<const TrailPoint> points = trail.points();
     const Vector3 here = trail.transform().position();
     // The trail runs on to the object, unless the newest point was laid where it stands.
     const bool reachesObject = points.empty() || points.back().position != here;
