@@ -44,11 +44,16 @@ ShapeBounds CoveredBounds(const BoxSweep& sweep) {
              std::max(start.max.y, start.max.y + translation.y)}};
 }
 
-bool Reaches(const BoxSweep& sweep, const ShapeBounds& target) {
+float ReachMargin(const BoxSweep& sweep, float targetMagnitude) {
     const Vector2 translation = sweep.translation;
     const float scale = std::max(
-        {MagnitudeOf(sweep.start), MagnitudeOf(target), std::abs(translation.x), std::abs(translation.y)});
-    const Vector2 margin = Vector2::One() * (kBoundsMargin * (1.0f + scale));
+        {MagnitudeOf(sweep.start), targetMagnitude, std::abs(translation.x), std::abs(translation.y)});
+    return kBoundsMargin * (1.0f + scale);
+}
+
+bool Reaches(const BoxSweep& sweep, const ShapeBounds& target) {
+    const Vector2 translation = sweep.translation;
+    const Vector2 margin = Vector2::One() * ReachMargin(sweep, MagnitudeOf(target));
     const Vector2 low = target.min - sweep.start.max - margin;
     const Vector2 high = target.max - sweep.start.min + margin;
     float enter = 0.0f;

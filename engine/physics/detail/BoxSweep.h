@@ -20,4 +20,7 @@ ShapeBounds CoveredBounds(const BoxSweep& sweep);
 // exact tests, so it never turns away a target they would find.
 bool Reaches(const BoxSweep& sweep, const ShapeBounds& target);
 
+// That growth, for a target none of whose coordinates is further than `targetMagnitude` from zero.
+float ReachMargin(const BoxSweep& sweep, float targetMagnitude);
+
 }  // namespace engine::detail

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/Collider2D.h"
 
@@ -16,8 +17,8 @@ constexpr auto kFarthestCellIndex = static_cast<int64_t>(kFarthestCell);
 
 // Every query works out four of these, so the floor is taken on the integer rather than through the
 // library's rounding and clamping.
-int64_t CellCoordinate(float value) {
-    const double scaled = static_cast<double>(value) / QueryGrid::kCellSize;
+int64_t CellCoordinate(double value) {
+    const double scaled = value / QueryGrid::kCellSize;
     if (!(std::abs(scaled) < kFarthestCell)) {
         return scaled > 0.0 ? kFarthestCellIndex : scaled < 0.0 ? -kFarthestCellIndex : 0;
     }
@@ -29,12 +30,74 @@ bool Touch(const ShapeBounds& a, const ShapeBounds& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
-ShapeBounds Grown(const ShapeBounds& bounds) {
-    const Vector2 margin{QueryGrid::kMargin, QueryGrid::kMargin};
+ShapeBounds Grown(const ShapeBounds& bounds, float by) {
+    const Vector2 margin{by, by};
     return {bounds.min - margin, bounds.max + margin};
 }
 
+ShapeBounds Intersection(const ShapeBounds& a, const ShapeBounds& b) {
+    return {{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)},
+            {std::min(a.max.x, b.max.x), std::min(a.max.y, b.max.y)}};
+}
+
+bool IsEmpty(const ShapeBounds& bounds) {
+    return !(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y);
+}
+
+float MagnitudeOf(const ShapeBounds& bounds) {
+    return std::max(
+        {std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y)});
+}
+
+// How far from a sweep's box a piece can lie and still be reached: the growth the reach test allows a
+// piece binned in cells (at most kMostCellsPerPiece cells across) that touches the sweep's bounds, twice
+// over, so that rounding in the walk along the sweep cannot lose one.
+double LaneMargin(const BoxSweep& sweep, const ShapeBounds& bounds) {
+    const auto widestPiece = static_cast<float>(QueryGrid::kCellSize * (QueryGrid::kMostCellsPerPiece + 1.0));
+    return 2.0 * static_cast<double>(ReachMargin(sweep, MagnitudeOf(bounds) + widestPiece));
+}
+
+// One axis of a swept box, grown by the lane margin: the start's extent along it, and the move.
+struct Lane {
+    double low, high, move;
+};
+
+Lane LaneOf(float low, float high, float move, double margin) {
+    return {static_cast<double>(low) - margin, static_cast<double>(high) + margin, static_cast<double>(move)};
+}
+
+// Calls visit(column, row) for the cells of each column of `along` that the box meets while it moves
+// through the column, within the rows given: a long thin sweep meets few cells of the many its bounds
+// cover. `along` must move.
+template <class Visit>
+void WalkColumns(const Lane& along, const Lane& across, int64_t firstColumn, int64_t lastColumn,
+                 int64_t lowestRow, int64_t highestRow, Visit visit) {
+    constexpr double kCell = QueryGrid::kCellSize;
+    for (int64_t column = firstColumn; column <= lastColumn; ++column) {
+        const double columnLow = static_cast<double>(column) * kCell;
+        const double reach = (columnLow - along.high) / along.move;
+        const double pass = (columnLow + kCell - along.low) / along.move;
+        const double enter = std::clamp(std::min(reach, pass), 0.0, 1.0);
+        const double leave = std::clamp(std::max(reach, pass), 0.0, 1.0);
+        const double low = across.low + std::min(enter * across.move, leave * across.move);
+        const double high = across.high + std::max(enter * across.move, leave * across.move);
+        const int64_t lastRow = std::min(highestRow, CellCoordinate(high));
+        for (int64_t row = std::max(lowestRow, CellCoordinate(low)); row <= lastRow; ++row) {
+            visit(column, row);
+        }
+    }
+}
+
+bool InGridOrder(const Candidate& a, const Candidate& b) {
+    return a.registration != b.registration ? a.registration < b.registration : a.piece < b.piece;
+}
+
 }  // namespace
+
+ShapeBounds QueryGrid::NothingOccupied() {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    return {{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
+}
 
 QueryGrid::CellRange QueryGrid::CellsOf(const ShapeBounds& bounds) {
     return {CellCoordinate(bounds.min.x), CellCoordinate(bounds.min.y), CellCoordinate(bounds.max.x),
@@ -55,6 +118,39 @@ void QueryGrid::ForEachBucket(const CellRange& cells, Visit visit) {
     }
 }
 
+// Along the sweep's longer axis, so that each column holds few rows.
+template <class Visit>
+void QueryGrid::ForEachBucketAlong(const BoxSweep& sweep, const CellRange& cells, double margin,
+                                   Visit visit) {
+    const ShapeBounds& start = sweep.start;
+    const Lane x = LaneOf(start.min.x, start.max.x, sweep.translation.x, margin);
+    const Lane y = LaneOf(start.min.y, start.max.y, sweep.translation.y, margin);
+    if (std::abs(x.move) >= std::abs(y.move)) {
+        WalkColumns(x, y, cells.minX, cells.maxX, cells.minY, cells.maxY,
+                    [&visit](int64_t column, int64_t row) { visit(BucketOf(column, row)); });
+    } else {
+        WalkColumns(y, x, cells.minY, cells.maxY, cells.minX, cells.maxX,
+                    [&visit](int64_t column, int64_t row) { visit(BucketOf(row, column)); });
+    }
+}
+
+// A bound on the cells ForEachBucketAlong visits, never below the LeastAlongCost of the cells the sweep
+// covers; past all measure for a sweep that does not move.
+double QueryGrid::CellsAlong(const BoxSweep& sweep, const CellRange& cells, double margin) {
+    const ShapeBounds& start = sweep.start;
+    const bool alongX = std::abs(sweep.translation.x) >= std::abs(sweep.translation.y);
+    const double along = alongX ? sweep.translation.x : sweep.translation.y;
+    if (along == 0.0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double across = alongX ? sweep.translation.y : sweep.translation.x;
+    const double width = alongX ? start.max.y - start.min.y : start.max.x - start.min.x;
+    const double rows = (width + 2.0 * margin + std::abs(across / along) * kCellSize) / kCellSize + 2.0;
+    const auto columns =
+        static_cast<double>(alongX ? cells.maxX - cells.minX + 1 : cells.maxY - cells.minY + 1);
+    return columns * rows;
+}
+
 uint32_t QueryGrid::NewSlot() {
     ++liveEntries;
     if (!freeSlots.empty()) {
@@ -71,6 +167,7 @@ void QueryGrid::Unbin(uint32_t slot) {
     if (entry.isWide) {
         std::erase(wideSlots, slot);
     } else {
+        ++removedSinceOccupied;
         ForEachBucket(CellsOf(entry.bounds), [this, slot](uint32_t bucket) {
             std::vector<uint32_t>& binned = buckets[bucket];
             // A piece over several cells folded onto one bucket was binned there once per cell.
@@ -98,13 +195,16 @@ void QueryGrid::Place(Collider2D& collider, uint64_t registration) {
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
         const uint32_t slot = NewSlot();
         Entry& entry = entries[slot];
-        entry = {&collider, static_cast<int>(piece), registration, Grown(BoundsOf(pieces[piece])), false, 0};
+        entry = {&collider,    static_cast<int>(piece),
+                 registration, Grown(BoundsOf(pieces[piece]), kMargin),
+                 false,        0};
         const CellRange cells = CellsOf(entry.bounds);
         entry.isWide = cells.Count() > kMostCellsPerPiece;
         if (entry.isWide) {
             wideSlots.push_back(slot);
         } else {
             ForEachBucket(cells, [this, slot](uint32_t bucket) { buckets[bucket].push_back(slot); });
+            Occupy(entry.bounds);
         }
         collider.gridSlots.push_back(slot);
     }
@@ -123,30 +223,81 @@ void QueryGrid::Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bo
     }
 }
 
-// Each piece is kept at most once, so room for all of them means the list grows only with the world.
-void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
-    ++queries;
-    const ShapeBounds bounds = CoveredBounds(sweep);
-    found.clear();
-    found.reserve(liveEntries);
-    const CellRange cells = CellsOf(bounds);
-    if (cells.Count() > static_cast<double>(liveEntries)) {
+void QueryGrid::KeepBinned(uint32_t bucket, const BoxSweep& sweep, const ShapeBounds& bounds,
+                           std::vector<Candidate>& found) {
+    for (uint32_t slot : buckets[bucket]) {
+        Keep(slot, sweep, bounds, found);
+    }
+}
+
+void QueryGrid::Occupy(const ShapeBounds& bounds) {
+    occupied = {{std::min(occupied.min.x, bounds.min.x), std::min(occupied.min.y, bounds.min.y)},
+                {std::max(occupied.max.x, bounds.max.x), std::max(occupied.max.y, bounds.max.y)}};
+}
+
+// Leaving pieces do not shrink the occupied bounds at once; once as many have left as are binned, the
+// bounds are taken again from those that stay, a walk the removals have paid for.
+void QueryGrid::RefreshOccupiedIfStale() {
+    if (removedSinceOccupied <= liveEntries) {
+        return;
+    }
+    occupied = NothingOccupied();
+    for (const Entry& entry : entries) {
+        if (entry.collider != nullptr && !entry.isWide) {
+            Occupy(entry.bounds);
+        }
+    }
+    removedSinceOccupied = 0;
+}
+
+// `binned` is the part of the query's bounds inside the occupied ones: what the query covers beyond them
+// (a cast from inside a room reaches far past its walls) holds no piece in any cell. The cheapest of
+// three walks finds the same pieces: the buckets of the cells `binned` covers, those of the cells
+// along the sweep, or every piece.
+void QueryGrid::CollectBinned(const BoxSweep& sweep, const ShapeBounds& bounds, const ShapeBounds& binned,
+                              std::vector<Candidate>& found) {
+    const auto keepBinned = [&](uint32_t bucket) { KeepBinned(bucket, sweep, bounds, found); };
+    const CellRange cells = CellsOf(binned);
+    const auto everyPieceCost = static_cast<double>(liveEntries);
+    const double margin = LaneMargin(sweep, bounds);
+    const CellRange lane = CellsOf(Intersection(Grown(bounds, static_cast<float>(margin)), occupied));
+    const double alongCost = CellsAlong(sweep, lane, margin);
+    if (cells.Count() <= alongCost && cells.Count() <= everyPieceCost) {
+        ForEachBucket(cells, keepBinned);
+    } else if (alongCost <= everyPieceCost) {
+        ForEachBucketAlong(sweep, lane, margin, keepBinned);
+    } else {
         for (uint32_t slot = 0; slot < entries.size(); ++slot) {
             Keep(slot, sweep, bounds, found);
         }
+    }
+}
+
+// Each piece is kept at most once, so room for all of them means the list grows only with the world.
+// A small sweep (a bullet's step) walks its few cells at once: no walk along it is reckoned cheaper,
+// and weighing the others would cost more than the walk. Candidates of one bucket mostly come in order
+// already, and the check is cheaper than the sort.
+void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
+    ++queries;
+    found.clear();
+    found.reserve(liveEntries);
+    const ShapeBounds bounds = CoveredBounds(sweep);
+    const CellRange cells = CellsOf(bounds);
+    if (cells.Count() <= cells.LeastAlongCost() && cells.Count() <= static_cast<double>(liveEntries)) {
+        ForEachBucket(cells, [&](uint32_t bucket) { KeepBinned(bucket, sweep, bounds, found); });
     } else {
-        ForEachBucket(cells, [&](uint32_t bucket) {
-            for (uint32_t slot : buckets[bucket]) {
-                Keep(slot, sweep, bounds, found);
-            }
-        });
-        for (uint32_t slot : wideSlots) {
-            Keep(slot, sweep, bounds, found);
+        RefreshOccupiedIfStale();
+        const ShapeBounds binned = Intersection(bounds, occupied);
+        if (!IsEmpty(binned)) {
+            CollectBinned(sweep, bounds, binned, found);
         }
     }
-    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        return a.registration != b.registration ? a.registration < b.registration : a.piece < b.piece;
-    });
+    for (uint32_t slot : wideSlots) {
+        Keep(slot, sweep, bounds, found);
+    }
+    if (!std::is_sorted(found.begin(), found.end(), InGridOrder)) {
+        std::sort(found.begin(), found.end(), InGridOrder);
+    }
 }
 
 }  // namespace engine::detail

@@ -5,6 +5,7 @@
 // hit and the exact narrow phase alone decides.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -54,20 +55,39 @@ private:
         double Count() const {
             return static_cast<double>(maxX - minX + 1) * static_cast<double>(maxY - minY + 1);
         }
+        // The least CellsAlong can reckon for a sweep over these cells: two rows in each of at least as
+        // many columns as the shorter side has cells.
+        double LeastAlongCost() const {
+            return 2.0 * static_cast<double>(std::min(maxX - minX, maxY - minY) + 1);
+        }
     };
 
     static CellRange CellsOf(const ShapeBounds& bounds);
+    static ShapeBounds NothingOccupied();
     static uint32_t BucketOf(int64_t x, int64_t y);
     template <class Visit>
     static void ForEachBucket(const CellRange& cells, Visit visit);
+    template <class Visit>
+    static void ForEachBucketAlong(const BoxSweep& sweep, const CellRange& cells, double margin, Visit visit);
+    static double CellsAlong(const BoxSweep& sweep, const CellRange& cells, double margin);
     uint32_t NewSlot();
     void Unbin(uint32_t slot);
     void Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds, std::vector<Candidate>& found);
+    void KeepBinned(uint32_t bucket, const BoxSweep& sweep, const ShapeBounds& bounds,
+                    std::vector<Candidate>& found);
+    void Occupy(const ShapeBounds& bounds);
+    void RefreshOccupiedIfStale();
+    void CollectBinned(const BoxSweep& sweep, const ShapeBounds& bounds, const ShapeBounds& binned,
+                       std::vector<Candidate>& found);
 
     std::vector<Entry> entries;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> wideSlots;
     std::array<std::vector<uint32_t>, kBucketCount> buckets;
+    // Covers every binned piece (and may still cover some that left): no cell outside it holds one,
+    // so a query's bounds are clipped to it before their cells are counted or walked.
+    ShapeBounds occupied = NothingOccupied();
+    size_t removedSinceOccupied = 0;
     size_t liveEntries = 0;
     uint64_t queries = 0;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "tests/engine/physics/detail/GridTestBox.h"
 
 namespace engine::detail {
 namespace {
@@ -21,12 +23,8 @@ constexpr float kTolerance = 1e-4f;
 
 class QueryGridTest : public testing::Test {
 protected:
-    BoxCollider2D* Box(std::string name, Vector2 position, Vector2 size) {
-        GameObject* object = GameObject::Create(std::move(name));
-        object->transform().SetPosition(position);
-        BoxCollider2D* box = object->AddComponent<BoxCollider2D>();
-        box->SetSize(size);
-        return box;
+    static BoxCollider2D* Box(std::string name, Vector2 position, Vector2 size) {
+        return GridTestBox(std::move(name), position, size);
     }
 
     static std::vector<std::string> NamesAlong(Vector2 origin, Vector2 direction, float distance) {
