@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -16,7 +17,27 @@ float SafeDivide(float value, float divisor) {
     return divisor != 0.0f ? value / divisor : 0.0f;
 }
 
+bool IsFinite(Vector3 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
+}
+
+// Identity levels hand such a point back exactly as it came, in either direction, save that the way
+// into a parent's space adds zero to z.
+bool PassesIdentityLevelsUnchanged(Vector3 point) {
+    return IsFinite(point) && point.x != 0.0f && point.y != 0.0f;
+}
+
+bool IsPositiveZero(float value) {
+    return std::bit_cast<uint32_t>(value) == 0u;
+}
+
 Transform::ChangeObserver changeObserver = nullptr;
+
+void TellChangeObserver(Transform& changed) {
+    if (changeObserver != nullptr) {
+        changeObserver(changed);
+    }
+}
 
 }  // namespace
 
@@ -24,11 +45,16 @@ void Transform::SetChangeObserver(ChangeObserver observer) {
     changeObserver = observer;
 }
 
+void Transform::RefreshLocalIdentity() {
+    const Vector3 position = localPositionValue;
+    const Vector3 scale = localScaleValue;
+    localIdentity = IsPositiveZero(position.x) && IsPositiveZero(position.y) && IsPositiveZero(position.z) &&
+                    localRotationValue == 0.0f && scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f;
+}
+
 void Transform::NotifyChanged() {
     ForgetWorldPose();
-    if (changeObserver != nullptr) {
-        changeObserver(*this);
-    }
+    TellChangeObserver(*this);
 }
 
 void Transform::ForgetWorldPose() {
@@ -36,6 +62,10 @@ void Transform::ForgetWorldPose() {
         return;
     }
     worldPoseKept = false;
+    ForgetChildPoses();
+}
+
+void Transform::ForgetChildPoses() {
     for (GameObject* child : gameObject().childObjects) {
         child->transform().ForgetWorldPose();
     }
@@ -43,18 +73,37 @@ void Transform::ForgetWorldPose() {
 
 // The parent's pose is asked for first, which keeps the chain above every kept pose kept as well. A
 // forgotten pose still holds the turn of its rotation, which most moves leave as it was.
-const Transform::WorldPose& Transform::worldPose() const {
-    if (!worldPoseKept) {
-        Transform* up = parent();
-        const float rotation = up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
-        if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(keptWorldPose.rotation)) {
-            keptWorldPose.rotation = rotation;
-            keptWorldPose.turn = Mathf::TurnOf(rotation);
-        }
-        keptWorldPose.position = up != nullptr ? up->TransformPoint(localPositionValue) : localPositionValue;
-        worldPoseKept = true;
+const Transform::WorldPose& Transform::ComposeWorldPose() const {
+    Transform* up = parent();
+    const float rotation = up != nullptr ? up->rotation() + localRotationValue : localRotationValue;
+    if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(keptWorldPose.rotation)) {
+        keptWorldPose.rotation = rotation;
+        keptWorldPose.turn = Mathf::TurnOf(rotation);
     }
+    keptWorldPose.parentsIdentity = up == nullptr || (up->localIdentity && up->keptWorldPose.parentsIdentity);
+    keptWorldPose.position = ComposeWorldPosition();
+    worldPoseKept = true;
     return keptWorldPose;
+}
+
+Vector3 Transform::ComposeWorldPosition() const {
+    Transform* up = parent();
+    if (up == nullptr) {
+        return localPositionValue;
+    }
+    const Vector3 local = localPositionValue;
+    if (keptWorldPose.parentsIdentity && IsFinite(local)) {
+        return {local.x + 0.0f, local.y + 0.0f, local.z + 0.0f};
+    }
+    return up->TransformPoint(local);
+}
+
+Vector3 Transform::LocalPositionAt(Vector3 worldPosition) const {
+    if (worldPoseKept && keptWorldPose.parentsIdentity && PassesIdentityLevelsUnchanged(worldPosition)) {
+        return worldPosition;
+    }
+    Transform* up = parent();
+    return up != nullptr ? up->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
 Mathf::Turn Transform::localTurn() const {
@@ -68,6 +117,7 @@ Mathf::Turn Transform::localTurn() const {
 void Transform::StoreLocalRotation(float degrees) {
     localRotationValue = degrees;
     localTurnKept = false;
+    RefreshLocalIdentity();
 }
 
 Transform* Transform::parent() const {
@@ -75,38 +125,55 @@ Transform* Transform::parent() const {
     return parentObject != nullptr ? &parentObject->transform() : nullptr;
 }
 
-Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    Vector3 scaled{localPoint.x * localScaleValue.x, localPoint.y * localScaleValue.y,
-                   localPoint.z * localScaleValue.z};
+// For a finite point an identity level's arithmetic reduces to adding zero, which only turns a negative
+// zero positive; a point that is not finite takes the whole arithmetic, where zero times infinity is NaN.
+Vector3 Transform::ToParentSpace(Vector3 point) const {
+    if (localIdentity && IsFinite(point)) {
+        return {point.x + 0.0f, point.y + 0.0f, point.z + 0.0f};
+    }
+    Vector3 scaled{point.x * localScaleValue.x, point.y * localScaleValue.y, point.z * localScaleValue.z};
     Vector2 rotated = Mathf::Rotate(Vector2(scaled), localTurn());
-    Vector3 inParent{rotated.x + localPositionValue.x, rotated.y + localPositionValue.y,
-                     scaled.z + localPositionValue.z};
-    Transform* up = parent();
-    return up != nullptr ? up->TransformPoint(inParent) : inParent;
+    return {rotated.x + localPositionValue.x, rotated.y + localPositionValue.y,
+            scaled.z + localPositionValue.z};
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    Transform* up = parent();
-    Vector3 inParent = up != nullptr ? up->InverseTransformPoint(worldPoint) : worldPoint;
-    Vector3 offset = inParent - localPositionValue;
+// An identity level's turn back has cosine 1 and a signed zero for sine, which still decides the sign of
+// a zero coordinate, so only the offset by zero and the divisions by one are left out.
+Vector3 Transform::FromParentSpace(Vector3 point) const {
     const Mathf::Turn turn = localTurn();
+    if (localIdentity && IsFinite(point)) {
+        const float backSine = -turn.sine;
+        return {point.x - point.y * backSine, point.x * backSine + point.y, point.z};
+    }
+    Vector3 offset = point - localPositionValue;
     Vector2 unrotated = Mathf::Rotate(Vector2(offset), Mathf::Turn{-turn.sine, turn.cosine});
     return {SafeDivide(unrotated.x, localScaleValue.x), SafeDivide(unrotated.y, localScaleValue.y),
             SafeDivide(offset.z, localScaleValue.z)};
 }
 
-Vector3 Transform::position() const {
-    return worldPose().position;
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    Vector3 point = localPoint;
+    for (const Transform* level = this; level != nullptr; level = level->parent()) {
+        point = level->ToParentSpace(point);
+    }
+    return point;
 }
 
-void Transform::SetPosition(Vector3 position) {
+Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     Transform* up = parent();
-    localPositionValue = up != nullptr ? up->InverseTransformPoint(position) : position;
-    NotifyChanged();
+    return FromParentSpace(up != nullptr ? up->InverseTransformPoint(worldPoint) : worldPoint);
 }
 
-float Transform::rotation() const {
-    return worldPose().rotation;
+// A move leaves the world rotation as it was, so a kept pose only needs its position worked out again,
+// the same way a forgotten one would be; children follow it only when next read.
+void Transform::SetPosition(Vector3 position) {
+    localPositionValue = LocalPositionAt(position);
+    RefreshLocalIdentity();
+    if (worldPoseKept) {
+        ForgetChildPoses();
+        keptWorldPose.position = ComposeWorldPosition();
+    }
+    TellChangeObserver(*this);
 }
 
 void Transform::SetRotation(float degrees) {
@@ -125,9 +192,6 @@ Vector3 Transform::lossyScale() const {
             parentScale.z * localScaleValue.z};
 }
 
-Vector2 Transform::up() const {
-    return Mathf::DirectionFromTurn(worldPose().turn);
-}
 Vector2 Transform::right() const {
     return Mathf::Rotate(Vector2::Right(), worldPose().turn);
 }

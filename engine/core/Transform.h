@@ -15,6 +15,7 @@ public:
     Vector3 localPosition() const { return localPositionValue; }
     void SetLocalPosition(Vector3 position) {
         localPositionValue = position;
+        RefreshLocalIdentity();
         NotifyChanged();
     }
     float localRotation() const { return localRotationValue; }
@@ -25,17 +26,18 @@ public:
     Vector3 localScale() const { return localScaleValue; }
     void SetLocalScale(Vector3 scale) {
         localScaleValue = scale;
+        RefreshLocalIdentity();
         NotifyChanged();
     }
 
-    Vector3 position() const;
+    Vector3 position() const { return worldPose().position; }
     void SetPosition(Vector3 position);
-    float rotation() const;  // world rotation about z in degrees
+    float rotation() const { return worldPose().rotation; }  // world rotation about z in degrees
     void SetRotation(float degrees);
     Vector3 lossyScale() const;
 
     // The object's up vector: the direction an object rotated by its angle faces along.
-    Vector2 up() const;
+    Vector2 up() const { return Mathf::DirectionFromTurn(worldPose().turn); }
     Vector2 right() const;
 
     Vector3 TransformPoint(Vector3 localPoint) const;
@@ -66,15 +68,24 @@ private:
         Vector3 position;
         float rotation = 0.0f;
         Mathf::Turn turn;
+        bool parentsIdentity = false;  // every ancestor's placement is the identity
     };
 
-    const WorldPose& worldPose() const;
+    const WorldPose& worldPose() const { return worldPoseKept ? keptWorldPose : ComposeWorldPose(); }
+    const WorldPose& ComposeWorldPose() const;
+    Vector3 ComposeWorldPosition() const;
+    Vector3 LocalPositionAt(Vector3 worldPosition) const;
+    // This level's own placement applied to a point: from its space into its parent's, and back.
+    Vector3 ToParentSpace(Vector3 point) const;
+    Vector3 FromParentSpace(Vector3 point) const;
     Mathf::Turn localTurn() const;
     void StoreLocalRotation(float degrees);
+    void RefreshLocalIdentity();
     void NotifyChanged();
     // Drops the kept world pose of this transform and its subtree. A kept pose implies kept poses up
     // the whole parent chain, so a subtree whose root keeps none has nothing kept below it either.
     void ForgetWorldPose();
+    void ForgetChildPoses();
 
     Vector3 localPositionValue;
     float localRotationValue = 0.0f;
@@ -83,6 +94,7 @@ private:
     mutable Mathf::Turn keptLocalTurn;
     mutable bool worldPoseKept = false;
     mutable bool localTurnKept = true;  // the turn's defaults are those of rotation 0
+    bool localIdentity = true;          // position +0, rotation 0 and scale 1: see ToParentSpace
 };
 
 }  // namespace engine
