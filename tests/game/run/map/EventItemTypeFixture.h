@@ -1,5 +1,5 @@
 // A booted game with its hub, the heroine holding a red and a blue gun and the companion beside her:
-// what event item pairs act on and what their previews open.
+// what event item pairs act on, what their previews open and what the workbench works on.
 #pragma once
 
 #include <string>

@@ -21,30 +21,18 @@
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/WeaponWindow.h"
-#include "tests/game/run/map/AccessPointWindowsFixture.h"
+#include "tests/game/run/map/EventItemTypeFixture.h"
 
 namespace game {
 namespace {
 
 using Type = AccessObject::AccessType;
 
-constexpr int kRedGunID = 1;
-constexpr int kBlueGunID = 0;
 const std::string kCostSprite = "\n<sprite=5> ";
 
-class WorkBenchWindowTest : public AccessPointWindowsFixture {
+// The booted game of the event item tests: the heroine holds red gun 1 and blue gun 0.
+class WorkBenchWindowTest : public EventItemTypeFixture {
 protected:
-    WorkBenchWindowTest() {
-        RemoveBootLoader();
-        CreateHeroineAndCompanion();
-        record().GunID_Red = kRedGunID;
-        record().GunID_Blue = kBlueGunID;
-        record().DataLoad();
-        Frames(1);
-    }
-
-    static PlayerBase& heroine() { return PlayerBase::Required(); }
-    static GunsStatus& Gun(int k) { return *heroine().GunsStatus[static_cast<size_t>(k)]; }
     static std::array<int, 10>& CommonSkills() { return SkillTreeStatus::Required().CommonSkillTree; }
     static void HoldDiscountCharm(bool held) {
         record().ItemMods.clear();
