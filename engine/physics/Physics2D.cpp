@@ -39,11 +39,11 @@ using CandidateIterator = std::vector<detail::Candidate>::const_iterator;
 
 std::optional<CastContact> NearestContact(const Collider2D& collider, CandidateIterator first,
                                           CandidateIterator last, const ConvexShape& moving,
-                                          Vector2 translation) {
+                                          const detail::BoxSweep& sweep) {
     std::optional<CastContact> nearest;
     for (auto candidate = first; candidate != last; ++candidate) {
         const ConvexShape& piece = collider.worldPieces()[candidate->piece];
-        std::optional<CastContact> contact = detail::CastShape(moving, translation, piece);
+        std::optional<CastContact> contact = detail::CastShape(moving, sweep, piece);
         if (contact && (!nearest || contact->fraction < nearest->fraction)) {
             nearest = contact;
             if (nearest->startsOverlapping) {
@@ -71,29 +71,31 @@ bool IsUsableDistance(float distance) {
 }
 
 // Hits of `moving` swept from `origin` along `direction`; for Scope::First only the nearest is kept.
-void Cast(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance, LayerMask layerMask,
-          Scope scope, std::vector<RaycastHit2D>& hits) {
+void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
+          LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     if (!IsUsableDistance(distance)) {
         return;
     }
-    PhysicsWorld& world = PhysicsWorld::Instance();
     world.SyncIfStale();
     Vector2 unit = direction.Normalized();
     float length = unit == Vector2::Zero() ? 0.0f : distance;
     Vector2 translation = unit * length;
-    const auto& candidates = world.Candidates(detail::SweepOf(moving, translation));
-    ForEachCollider(candidates, layerMask,
-                    [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
-                        if (std::optional<CastContact> contact =
-                                NearestContact(collider, first, last, moving, translation)) {
-                            hits.push_back(MakeHit(collider, *contact, origin, unit, length));
-                        }
-                    });
+    const detail::BoxSweep sweep = detail::SweepOf(moving, translation);
+    const auto& candidates = world.Candidates(sweep);
+    ForEachCollider(
+        candidates, layerMask, [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
+            if (std::optional<CastContact> contact = NearestContact(collider, first, last, moving, sweep)) {
+                hits.push_back(MakeHit(collider, *contact, origin, unit, length));
+            }
+        });
     auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; };
     if (scope == Scope::First && hits.size() > 1) {
         RaycastHit2D nearest = *std::min_element(hits.begin(), hits.end(), nearer);
         hits.assign(1, nearest);
+    }
+    if (hits.size() < 2) {
+        return;
     }
     // The hits came in world order, one per collider; with it as the tie-break an in-place sort keeps
     // that order among equal distances, as a stable sort would, without a stable sort's buffer.
@@ -107,8 +109,9 @@ void Cast(const ConvexShape& moving, Vector2 origin, Vector2 direction, float di
 // A list kept across casts gets room for the most hits at once, so that it grows only with the world.
 void CastIntoKeptList(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
                       LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
-    hits.reserve(PhysicsWorld::Instance().ColliderCount());
-    Cast(moving, origin, direction, distance, layerMask, scope, hits);
+    PhysicsWorld& world = PhysicsWorld::Instance();
+    hits.reserve(world.ColliderCount());
+    Cast(world, moving, origin, direction, distance, layerMask, scope, hits);
 }
 
 RaycastHit2D CastFirst(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
@@ -121,7 +124,9 @@ RaycastHit2D CastFirst(const ConvexShape& moving, Vector2 origin, Vector2 direct
 std::vector<RaycastHit2D> CastAll(const ConvexShape& moving, Vector2 origin, Vector2 direction,
                                   float distance, LayerMask layerMask) {
     std::vector<RaycastHit2D> hits;
-    Cast(moving, origin, direction, distance, layerMask, Scope::All, hits);
+    if (IsUsableDistance(distance)) {
+        Cast(PhysicsWorld::Instance(), moving, origin, direction, distance, layerMask, Scope::All, hits);
+    }
     return hits;
 }
 

@@ -31,19 +31,6 @@ bool ClipToSlab(float ray, float from, float to, float& enter, float& leave) {
 
 }  // namespace
 
-BoxSweep SweepOf(const ConvexShape& shape, Vector2 translation) {
-    return {BoundsOf(shape), translation};
-}
-
-ShapeBounds CoveredBounds(const BoxSweep& sweep) {
-    const ShapeBounds& start = sweep.start;
-    const Vector2 translation = sweep.translation;
-    return {{std::min(start.min.x, start.min.x + translation.x),
-             std::min(start.min.y, start.min.y + translation.y)},
-            {std::max(start.max.x, start.max.x + translation.x),
-             std::max(start.max.y, start.max.y + translation.y)}};
-}
-
 float ReachMargin(const BoxSweep& sweep, float targetMagnitude) {
     const Vector2 translation = sweep.translation;
     const float scale = std::max(

@@ -2,6 +2,8 @@
 // the broad phase and the narrow phase turn away targets a cast cannot reach before any exact test.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/physics/detail/ConvexShape.h"
 
 namespace engine::detail {
@@ -11,10 +13,19 @@ struct BoxSweep {
     Vector2 translation;
 };
 
-BoxSweep SweepOf(const ConvexShape& shape, Vector2 translation);
+inline BoxSweep SweepOf(const ConvexShape& shape, Vector2 translation) {
+    return {BoundsOf(shape), translation};
+}
 
 // The box covering the swept box at every point of its move.
-ShapeBounds CoveredBounds(const BoxSweep& sweep);
+inline ShapeBounds CoveredBounds(const BoxSweep& sweep) {
+    const ShapeBounds& start = sweep.start;
+    const Vector2 translation = sweep.translation;
+    return {{std::min(start.min.x, start.min.x + translation.x),
+             std::min(start.min.y, start.min.y + translation.y)},
+            {std::max(start.max.x, start.max.x + translation.x),
+             std::max(start.max.y, start.max.y + translation.y)}};
+}
 
 // Whether the swept box can meet `target`: grown by far more than the slack and rounding of the
 // exact tests, so it never turns away a target they would find.

@@ -8,14 +8,6 @@
 
 namespace engine::detail {
 
-ConvexShape CircleShape(Vector2 center, float radius) {
-    ConvexShape shape;
-    shape.vertices[0] = center;
-    shape.count = 1;
-    shape.radius = radius;
-    return shape;
-}
-
 ConvexShape SegmentShape(Vector2 start, Vector2 end) {
     ConvexShape shape;
     shape.vertices[0] = start;
@@ -50,18 +42,6 @@ ConvexShape PolygonShape(std::span<const Vector2> corners) {
         std::reverse(shape.vertices.begin(), shape.vertices.begin() + shape.count);
     }
     return shape;
-}
-
-ShapeBounds BoundsOf(const ConvexShape& shape) {
-    ShapeBounds bounds{shape.vertices[0], shape.vertices[0]};
-    for (int i = 1; i < shape.count; ++i) {
-        bounds.min = {std::min(bounds.min.x, shape.vertices[i].x),
-                      std::min(bounds.min.y, shape.vertices[i].y)};
-        bounds.max = {std::max(bounds.max.x, shape.vertices[i].x),
-                      std::max(bounds.max.y, shape.vertices[i].y)};
-    }
-    Vector2 grow{shape.radius, shape.radius};
-    return {bounds.min - grow, bounds.max + grow};
 }
 
 }  // namespace engine::detail

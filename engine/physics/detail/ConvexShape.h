@@ -3,6 +3,7 @@
 // two-sided segment, three or more a polygon.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -22,13 +23,31 @@ struct ShapeBounds {
     Vector2 max;
 };
 
-ConvexShape CircleShape(Vector2 center, float radius);
+// Inline, as the one shape built for each of a step's many bullet casts.
+inline ConvexShape CircleShape(Vector2 center, float radius) {
+    ConvexShape shape;
+    shape.vertices[0] = center;
+    shape.count = 1;
+    shape.radius = radius;
+    return shape;
+}
 ConvexShape SegmentShape(Vector2 start, Vector2 end);
 // A box of full size `size` centred on `center`, turned counter-clockwise by `angleDegrees`.
 ConvexShape BoxShape(Vector2 center, Vector2 size, float angleDegrees);
 // The corners must be convex and at most kMaxVertices; clockwise input is reversed.
 ConvexShape PolygonShape(std::span<const Vector2> corners);
 
-ShapeBounds BoundsOf(const ConvexShape& shape);
+// Inline: every cast takes the bounds of its own shape and of each candidate.
+inline ShapeBounds BoundsOf(const ConvexShape& shape) {
+    ShapeBounds bounds{shape.vertices[0], shape.vertices[0]};
+    for (int i = 1; i < shape.count; ++i) {
+        bounds.min = {std::min(bounds.min.x, shape.vertices[i].x),
+                      std::min(bounds.min.y, shape.vertices[i].y)};
+        bounds.max = {std::max(bounds.max.x, shape.vertices[i].x),
+                      std::max(bounds.max.y, shape.vertices[i].y)};
+    }
+    Vector2 grow{shape.radius, shape.radius};
+    return {bounds.min - grow, bounds.max + grow};
+}
 
 }  // namespace engine::detail

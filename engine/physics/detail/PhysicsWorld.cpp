@@ -381,12 +381,12 @@ void PhysicsWorld::SyncTransforms() {
         SyncCollider(*collider, false);
     }
     moved.clear();
-    syncedFrame = Time::frameCount();
-    syncedFixedStep = Time::fixedStepCount();
+    syncedFrame = clock.frameCount;
+    syncedFixedStep = clock.fixedStepCount;
 }
 
-void PhysicsWorld::SyncIfStale() {
-    if (syncedFrame != Time::frameCount() || syncedFixedStep != Time::fixedStepCount()) {
+void PhysicsWorld::SyncStale() {
+    if (syncedFrame != clock.frameCount || syncedFixedStep != clock.fixedStepCount) {
         SyncTransforms();
     } else if (!moved.empty()) {
         SyncMoved();
@@ -434,11 +434,6 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rigidbody) {
     }
     rigidbody.writtenPosition = Vector2(transform.position());
     rigidbody.writtenRotation = transform.rotation();
-}
-
-const std::vector<Candidate>& PhysicsWorld::Candidates(const BoxSweep& sweep) {
-    queryGrid.Collect(sweep, candidates);
-    return candidates;
 }
 
 uint64_t PhysicsWorld::RegistrationOf(const Collider2D& collider) {

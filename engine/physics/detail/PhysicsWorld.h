@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/physics/detail/ConvexShape.h"
 #include "engine/physics/detail/QueryGrid.h"
 
@@ -43,14 +44,22 @@ public:
     // Brings every collider and body up to its Transform (moved by code since the last look).
     void SyncTransforms();
     // Queries call this first: the whole world once per frame and per fixed step, and in between
-    // the colliders whose Transforms code has moved since.
-    void SyncIfStale();
+    // the colliders whose Transforms code has moved since. Most queries find nothing to do, and
+    // learn that here without a call.
+    void SyncIfStale() {
+        if (syncedFrame != clock.frameCount || syncedFixedStep != clock.fixedStepCount || !moved.empty()) {
+            SyncStale();
+        }
+    }
     // One fixed step of the simulation, then the Transforms of the moved bodies.
     void Step(float seconds);
 
     // The pieces in the world the swept box may reach, grouped by collider in the order the colliders
     // entered the world, and by piece within each.
-    const std::vector<Candidate>& Candidates(const BoxSweep& sweep);
+    const std::vector<Candidate>& Candidates(const BoxSweep& sweep) {
+        queryGrid.Collect(sweep, candidates);
+        return candidates;
+    }
     // The most results one query can have: one per collider in the world.
     size_t ColliderCount() const { return colliders.size(); }
     // The order in which the collider entered the world: the tie-break of equal query results.
@@ -63,6 +72,7 @@ private:
     void EnsureHooked();
     static void OnTransformChanged(Transform& changed);
     void QueueMoved(const GameObject& object);
+    void SyncStale();
     void SyncMoved();
     void Attach(Collider2D& collider);
     void Detach(Collider2D& collider);
@@ -84,6 +94,7 @@ private:
     bool hooked = false;
     int syncedFrame = -1;
     int64_t syncedFixedStep = -1;
+    const TimeState& clock = TimeClock();
 };
 
 }  // namespace detail

@@ -99,7 +99,7 @@ ShapeBounds QueryGrid::NothingOccupied() {
     return {{kInfinity, kInfinity}, {-kInfinity, -kInfinity}};
 }
 
-QueryGrid::CellRange QueryGrid::CellsOf(const ShapeBounds& bounds) {
+inline QueryGrid::CellRange QueryGrid::CellsOf(const ShapeBounds& bounds) {
     return {CellCoordinate(bounds.min.x), CellCoordinate(bounds.min.y), CellCoordinate(bounds.max.x),
             CellCoordinate(bounds.max.y)};
 }
@@ -210,15 +210,28 @@ void QueryGrid::Place(Collider2D& collider, uint64_t registration) {
     }
 }
 
+bool QueryGrid::IsFirstLook(Entry& entry) {
+    if (entry.collider == nullptr || entry.lastQuery == queries) {
+        return false;
+    }
+    entry.lastQuery = queries;
+    return true;
+}
+
 // The box test leaves out what a long slanted cast's bounds cover but the cast itself passes by.
 void QueryGrid::Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds,
                      std::vector<Candidate>& found) {
     Entry& entry = entries[slot];
-    if (entry.collider == nullptr || entry.lastQuery == queries) {
-        return;
+    if (IsFirstLook(entry) && Touch(entry.bounds, bounds) && Reaches(sweep, entry.bounds)) {
+        found.push_back({entry.collider, entry.piece, entry.registration});
     }
-    entry.lastQuery = queries;
-    if (Touch(entry.bounds, bounds) && Reaches(sweep, entry.bounds)) {
+}
+
+// Within a step's few cells the box test would turn away next to nothing the bounds let through, and
+// the narrow phase begins with the same test on the piece's own, tighter bounds.
+void QueryGrid::KeepTouching(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found) {
+    Entry& entry = entries[slot];
+    if (IsFirstLook(entry) && Touch(entry.bounds, bounds)) {
         found.push_back({entry.collider, entry.piece, entry.registration});
     }
 }
@@ -283,8 +296,12 @@ void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
     found.reserve(liveEntries);
     const ShapeBounds bounds = CoveredBounds(sweep);
     const CellRange cells = CellsOf(bounds);
-    if (cells.Count() <= cells.LeastAlongCost() && cells.Count() <= static_cast<double>(liveEntries)) {
-        ForEachBucket(cells, [&](uint32_t bucket) { KeepBinned(bucket, sweep, bounds, found); });
+    if (cells.IsWalkedAtOnce(liveEntries)) {
+        ForEachBucket(cells, [&](uint32_t bucket) {
+            for (uint32_t slot : buckets[bucket]) {
+                KeepTouching(slot, bounds, found);
+            }
+        });
     } else {
         RefreshOccupiedIfStale();
         const ShapeBounds binned = Intersection(bounds, occupied);

@@ -60,6 +60,17 @@ private:
         double LeastAlongCost() const {
             return 2.0 * static_cast<double>(std::min(maxX - minX, maxY - minY) + 1);
         }
+        // Whether a query over these cells walks them at once: no walk along it is reckoned cheaper and
+        // the world has at least as many pieces. A bullet's step covers at most two cells each way,
+        // which always passes the first test, so it skips the reckoning in double.
+        bool IsWalkedAtOnce(size_t pieces) const {
+            const bool withinTwoByTwo =
+                maxX - minX >= 0 && maxX - minX <= 1 && maxY - minY >= 0 && maxY - minY <= 1;
+            if (withinTwoByTwo) {
+                return static_cast<size_t>((maxX - minX + 1) * (maxY - minY + 1)) <= pieces;
+            }
+            return Count() <= LeastAlongCost() && Count() <= static_cast<double>(pieces);
+        }
     };
 
     static CellRange CellsOf(const ShapeBounds& bounds);
@@ -72,7 +83,9 @@ private:
     static double CellsAlong(const BoxSweep& sweep, const CellRange& cells, double margin);
     uint32_t NewSlot();
     void Unbin(uint32_t slot);
+    bool IsFirstLook(Entry& entry);
     void Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds, std::vector<Candidate>& found);
+    void KeepTouching(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found);
     void KeepBinned(uint32_t bucket, const BoxSweep& sweep, const ShapeBounds& bounds,
                     std::vector<Candidate>& found);
     void Occupy(const ShapeBounds& bounds);

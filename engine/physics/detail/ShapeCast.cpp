@@ -233,10 +233,10 @@ SupportFeature Support(const ConvexShape& shape, Vector2 direction, Vector2 offs
 // the touching corner, or the middle of the stretch two touching faces share.
 Vector2 ContactPoint(const ConvexShape& moving, Vector2 offset, const ConvexShape& target, Vector2 normal) {
     SupportFeature movingSide = Support(moving, -normal, offset);
-    SupportFeature targetSide = Support(target, normal, {});
     if (movingSide.count == 1) {
         return movingSide.points[0];
     }
+    SupportFeature targetSide = Support(target, normal, {});
     if (targetSide.count == 1) {
         return targetSide.points[0];
     }
@@ -262,10 +262,16 @@ bool Overlaps(const ConvexShape& a, const ConvexShape& b) {
 
 std::optional<CastContact> CastShape(const ConvexShape& moving, Vector2 translation,
                                      const ConvexShape& target) {
+    return CastShape(moving, SweepOf(moving, translation), target);
+}
+
+std::optional<CastContact> CastShape(const ConvexShape& moving, const BoxSweep& sweep,
+                                     const ConvexShape& target) {
     // The box test turns away at a few products the targets a long cast only passes by.
-    if (!Reaches(SweepOf(moving, translation), BoundsOf(target))) {
+    if (!Reaches(sweep, BoundsOf(target))) {
         return std::nullopt;
     }
+    const Vector2 translation = sweep.translation;
     Difference difference = MinkowskiDifference(target, moving);
     if (DistanceFromOrigin(difference) <= difference.radius) {
         if (LeavesTouchingSurface(difference, translation)) {

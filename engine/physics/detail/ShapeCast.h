@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/physics/detail/BoxSweep.h"
 #include "engine/physics/detail/ConvexShape.h"
 
 namespace engine::detail {
@@ -19,6 +20,9 @@ bool Overlaps(const ConvexShape& a, const ConvexShape& b);
 
 // The first contact of `moving` translated by up to `translation` with `target`, if any.
 std::optional<CastContact> CastShape(const ConvexShape& moving, Vector2 translation,
+                                     const ConvexShape& target);
+// The same, for a cast against many targets: `sweep` must be SweepOf(moving, translation).
+std::optional<CastContact> CastShape(const ConvexShape& moving, const BoxSweep& sweep,
                                      const ConvexShape& target);
 
 }  // namespace engine::detail
