@@ -35,8 +35,13 @@ public:
 
     int executionOrder() const { return executionOrderValue; }
 
+    // The component as a behaviour, or null when it is none.
+    static Behaviour* Of(Component& component) {
+        return component.isBehaviour ? static_cast<Behaviour*>(&component) : nullptr;
+    }
+
 protected:
-    Behaviour() = default;
+    Behaviour() { isBehaviour = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -33,10 +33,14 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Behaviour;
     GameObject* owner = nullptr;
     // The owner's, which it keeps for life: read every frame by every moving component, it spares
     // them a look at the owner.
     Transform* ownerTransform = nullptr;
+    // Set by Behaviour's constructor: the activation walks ask it of every component they pass, which a
+    // dynamic_cast would make the larger part of taking an object from a pool.
+    bool isBehaviour = false;
 };
 
 }  // namespace engine

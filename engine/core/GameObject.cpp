@@ -2,6 +2,9 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -27,7 +30,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
     for (const auto& object : Runtime::Current().objects()) {
-        if (object->isDestroyed() || !object->live || !object->activeInHierarchy()) {
+        if (!IsFindable(object.get())) {
             continue;
         }
         if (slash == std::string_view::npos) {
@@ -55,20 +58,35 @@ GameObject* GameObject::FindInDescendants(std::string_view descendantName) const
     return nullptr;
 }
 
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-    std::vector<GameObject*> tagged = FindGameObjectsWithTag(tag);
-    return tagged.empty() ? nullptr : tagged.front();
+bool GameObject::IsFindable(const GameObject* object) {
+    return !object->isDestroyed() && object->live && object->activeInHierarchy();
 }
 
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    const std::span<GameObject* const> candidates = Runtime::Current().ObjectsTagged(tag);
+    auto found = std::find_if(candidates.begin(), candidates.end(), IsFindable);
+    return found != candidates.end() ? *found : nullptr;
+}
+
+// Nothing is allocated when nothing is found.
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> tagged;
-    for (const auto& object : Runtime::Current().objects()) {
-        if (!object->isDestroyed() && object->live && object->activeInHierarchy() &&
-            object->CompareTag(tag)) {
-            tagged.push_back(object.get());
-        }
+    const std::span<GameObject* const> candidates = Runtime::Current().ObjectsTagged(tag);
+    auto first = std::find_if(candidates.begin(), candidates.end(), IsFindable);
+    if (first == candidates.end()) {
+        return {};
     }
+    std::vector<GameObject*> tagged;
+    tagged.reserve(static_cast<size_t>(candidates.end() - first));
+    std::copy_if(first, candidates.end(), std::back_inserter(tagged), IsFindable);
     return tagged;
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (tag == objectTag) {
+        return;
+    }
+    const std::string previous = std::exchange(objectTag, std::move(tag));
+    Runtime::Current().OnTagChanged(*this, previous);
 }
 
 void GameObject::SetActive(bool active) {
@@ -93,7 +111,7 @@ void GameObject::RefreshActiveInHierarchy() {
     }
     activeInHierarchyValue = active;
     for (const auto& component : componentList) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (Behaviour* behaviour = Behaviour::Of(*component)) {
             behaviour->SetObjectActive(active);
         }
     }
@@ -164,7 +182,7 @@ void GameObject::ForEachInTree(bool includeInactive,
 void GameObject::SendMessage(std::string_view method, MessageArg argument) {
     bool handled = false;
     for (const auto& component : componentList) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        Behaviour* behaviour = Behaviour::Of(*component);
         if (behaviour == nullptr) {
             continue;
         }

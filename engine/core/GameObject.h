@@ -44,7 +44,7 @@ public:
     const std::string& name() const { return objectName; }
     void SetName(std::string name) { objectName = std::move(name); }
     const std::string& tag() const { return objectTag; }
-    void SetTag(std::string tag) { objectTag = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return objectTag == tag; }
     int layer() const { return objectLayer; }
     void SetLayer(int layer) { objectLayer = layer; }
@@ -97,8 +97,12 @@ public:
 private:
     friend class Runtime;
     friend class Transform;
+    friend class TagIndex;
     friend class detail::PhysicsWorld;
     GameObject(std::string name, uint64_t sequence);
+
+    // What the finds by name and tag consider: alive, built and active in the hierarchy.
+    static bool IsFindable(const GameObject* object);
 
     void AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order);
     // The frame loop tests activeInHierarchy for every behaviour in every pass, so it is kept, here and

@@ -29,7 +29,7 @@ template <class Visit>
 void VisitBehaviours(const GameObject& object, Visit visit) {
     const size_t count = object.components().size();
     for (size_t i = 0; i < count; ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components()[i].get())) {
+        if (Behaviour* behaviour = Behaviour::Of(*object.components()[i])) {
             visit(*behaviour);
         }
     }
@@ -137,6 +137,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent) {
     auto created = std::unique_ptr<GameObject>(new GameObject(std::move(name), nextSequence++));
     GameObject* object = created.get();
     objectList.push_back(std::move(created));
+    tagIndex.AddNewest(*object);
     if (parent != nullptr) {
         object->parentObject = parent;
         parent->childObjects.push_back(object);
@@ -215,29 +216,37 @@ void Runtime::Disable(Behaviour& behaviour) {
     }
 }
 
-void Runtime::OnActivated(GameObject& object) {
+// A lone object needs no snapshot: its visit reaches no other object, whatever its callbacks do.
+template <class Visit>
+void Runtime::ForEachInTreeAsItWas(GameObject& object, Visit visit) {
+    if (object.children().empty()) {
+        visit(object);
+        return;
+    }
     const size_t first = walkedTrees.size();
     CollectTree(object, walkedTrees);
     const size_t last = walkedTrees.size();
     for (size_t i = first; i < last; ++i) {
-        if (walkedTrees[i]->activeInHierarchy()) {
-            VisitBehaviours(*walkedTrees[i], [this](Behaviour& behaviour) { Bring(behaviour); });
-        }
+        visit(*walkedTrees[i]);
     }
     walkedTrees.resize(first);
 }
 
+void Runtime::OnActivated(GameObject& object) {
+    ForEachInTreeAsItWas(object, [this](GameObject& member) {
+        if (member.activeInHierarchy()) {
+            VisitBehaviours(member, [this](Behaviour& behaviour) { Bring(behaviour); });
+        }
+    });
+}
+
 void Runtime::OnDeactivated(GameObject& object) {
-    const size_t first = walkedTrees.size();
-    CollectTree(object, walkedTrees);
-    const size_t last = walkedTrees.size();
-    for (size_t i = first; i < last; ++i) {
-        VisitBehaviours(*walkedTrees[i], [this](Behaviour& behaviour) {
+    ForEachInTreeAsItWas(object, [this](GameObject& member) {
+        VisitBehaviours(member, [this](Behaviour& behaviour) {
             Disable(behaviour);
             scheduler.EndRoutinesOf(behaviour);
         });
-    }
-    walkedTrees.resize(first);
+    });
 }
 
 void Runtime::OnBehaviourEnabledChanged(Behaviour& behaviour) {
@@ -250,6 +259,10 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour& behaviour) {
     } else {
         Disable(behaviour);
     }
+}
+
+void Runtime::OnTagChanged(GameObject& object, std::string_view previousTag) {
+    tagIndex.Retag(object, previousTag);
 }
 
 void Runtime::RunStarts() {
@@ -284,7 +297,8 @@ void Runtime::RunStarts() {
 template <class Callback>
 void Runtime::ForEachBehaviour(FrameCallbacks callback, Callback call) {
     ++behaviourPasses;
-    const std::vector<Behaviour*>& behaviours = callbackLists[static_cast<size_t>(std::countr_zero(callback))];
+    const std::vector<Behaviour*>& behaviours =
+        callbackLists[static_cast<size_t>(std::countr_zero(callback))];
     const size_t count = behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = behaviours[i];
@@ -425,7 +439,7 @@ void Runtime::DestroyNow(GameObject& object) {
 
 void Runtime::DestroyComponentNow(Component& component) {
     GameObject& owner = component.gameObject();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = Behaviour::Of(component)) {
         TearDown(*behaviour);
         DropDestroyedBehaviours();
     }
@@ -456,6 +470,7 @@ void Runtime::RemoveDeadEntries() {
     }
     hasDeadEntries = false;
     DropDestroyedBehaviours();
+    tagIndex.DropDestroyed();
     std::erase_if(constructed, [](const GameObject* object) { return object->destroyPending; });
     auto firstDead = std::stable_partition(
         objectList.begin(), objectList.end(),

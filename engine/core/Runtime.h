@@ -8,12 +8,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/TagIndex.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -59,6 +62,8 @@ public:
     // Objects, in creation order.
     GameObject* CreateObject(std::string name, GameObject* parent);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objectList; }
+    // The objects of a tag, in the same order, destroyed and inactive ones included.
+    std::span<GameObject* const> ObjectsTagged(std::string_view tag) const { return tagIndex.Tagged(tag); }
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
@@ -80,6 +85,7 @@ public:
     void OnActivated(GameObject& object);
     void OnDeactivated(GameObject& object);
     void OnBehaviourEnabledChanged(Behaviour& behaviour);
+    void OnTagChanged(GameObject& object, std::string_view previousTag);
 
 private:
     struct PendingDestroy {
@@ -93,6 +99,10 @@ private:
     void RunStarts();
     template <class Callback>
     void ForEachBehaviour(FrameCallbacks callback, Callback call);
+    // Visits the objects the tree holds when the visit begins, parents first, however callbacks
+    // meanwhile reshape it.
+    template <class Visit>
+    void ForEachInTreeAsItWas(GameObject& object, Visit visit);
     void InsertBehaviour(Behaviour& behaviour);
     void DropDestroyedBehaviours();
     void SettleBehaviours();
@@ -108,6 +118,7 @@ private:
     RoutineScheduler scheduler;
     std::unique_ptr<SceneManager> sceneManager;
     std::vector<std::unique_ptr<GameObject>> objectList;
+    TagIndex tagIndex;
     // One list per frame callback (bit i of FrameCallbacks is list i) of the behaviours whose class
     // overrides it, so that a pass never visits one with nothing to do; each sorted by execution order,
     // then creation order. Passes walk a list in place: while one runs, a new behaviour waits in

@@ -21,10 +21,19 @@ bool IsFinite(Vector3 point) {
     return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z);
 }
 
+constexpr uint32_t kMagnitudeBits = 0x7fffffffu;
+constexpr uint32_t kInfinityBits = 0x7f800000u;
+
+uint32_t MagnitudeBits(float value) {
+    return std::bit_cast<uint32_t>(value) & kMagnitudeBits;
+}
+
 // Identity levels hand such a point back exactly as it came, in either direction, save that the way
-// into a parent's space adds zero to z.
+// into a parent's space adds zero to z. Every move asks it, so it is read off the bits: a magnitude
+// below the infinities' is finite, and one above zero is no zero of either sign.
 bool PassesIdentityLevelsUnchanged(Vector3 point) {
-    return IsFinite(point) && point.x != 0.0f && point.y != 0.0f;
+    return MagnitudeBits(point.x) - 1u < kInfinityBits - 1u &&
+           MagnitudeBits(point.y) - 1u < kInfinityBits - 1u && MagnitudeBits(point.z) < kInfinityBits;
 }
 
 bool IsPositiveZero(float value) {
@@ -164,16 +173,33 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
     return FromParentSpace(up != nullptr ? up->InverseTransformPoint(worldPoint) : worldPoint);
 }
 
-// A move leaves the world rotation as it was, so a kept pose only needs its position worked out again,
-// the same way a forgotten one would be; children follow it only when next read.
+// The common move, of a childless object below none but identity levels, spared the general path and
+// its calls: the point is both its local and its world position, save the zero a parent's level adds to
+// z, and with x nonzero this level is no longer the identity.
 void Transform::SetPosition(Vector3 position) {
+    const GameObject& self = gameObject();
+    if (!worldPoseKept || !keptWorldPose.parentsIdentity || !self.childObjects.empty() ||
+        !PassesIdentityLevelsUnchanged(position)) {
+        MoveThroughParents(position);
+    } else {
+        localPositionValue = position;
+        localIdentity = false;
+        keptWorldPose.position = {position.x, position.y,
+                                  self.parentObject != nullptr ? position.z + 0.0f : position.z};
+    }
+    TellChangeObserver(*this);
+}
+
+// A move leaves the world rotation as it was, so a kept pose only needs its position worked out again,
+// the same way a forgotten one would be; children follow it only when next read. Kept out of line, so
+// that the common move above needs no stack frame.
+[[gnu::noinline]] void Transform::MoveThroughParents(Vector3 position) {
     localPositionValue = LocalPositionAt(position);
     RefreshLocalIdentity();
     if (worldPoseKept) {
         ForgetChildPoses();
         keptWorldPose.position = ComposeWorldPosition();
     }
-    TellChangeObserver(*this);
 }
 
 void Transform::SetRotation(float degrees) {

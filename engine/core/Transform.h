@@ -75,6 +75,7 @@ private:
     const WorldPose& ComposeWorldPose() const;
     Vector3 ComposeWorldPosition() const;
     Vector3 LocalPositionAt(Vector3 worldPosition) const;
+    void MoveThroughParents(Vector3 position);
     // This level's own placement applied to a point: from its space into its parent's, and back.
     Vector3 ToParentSpace(Vector3 point) const;
     Vector3 FromParentSpace(Vector3 point) const;

@@ -64,8 +64,9 @@ void Animator::Warn(MakeText makeText) const {
 }
 
 detail::AfterUpdateList& Animator::LiveAnimators() {
-    static detail::AfterUpdateList list(
-        [](Behaviour& member) { static_cast<Animator&>(member).AdvanceFrame(); });
+    static detail::AfterUpdateList list([](detail::AfterUpdateList& members) {
+        members.AdvanceEach<Animator>([](Animator& member) { member.AdvanceFrame(); });
+    });
     return list;
 }
 

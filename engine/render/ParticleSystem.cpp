@@ -18,8 +18,9 @@ constexpr float kGravity = 9.81f;
 }  // namespace
 
 detail::AfterUpdateList& ParticleSystem::LiveSystems() {
-    static detail::AfterUpdateList list(
-        [](Behaviour& member) { static_cast<ParticleSystem&>(member).AdvanceFrame(); });
+    static detail::AfterUpdateList list([](detail::AfterUpdateList& members) {
+        members.AdvanceEach<ParticleSystem>([](ParticleSystem& member) { member.AdvanceFrame(); });
+    });
     return list;
 }
 

@@ -10,9 +10,42 @@
 
 namespace engine {
 
+// Inline, as is DropExpired: the pass below is their only caller, and reaching them would cost about as
+// much as their work.
+inline void TrailRenderer::AdvanceFrame(float deltaTime) {
+    clock += deltaTime;
+    DropExpired();
+    if (!emitting) {
+        return;
+    }
+    const Vector3 here = transform().position();
+    if (firstLive == trail.size() || (here - trail.back().position).Magnitude() >= minVertexDistance) {
+        trail.push_back({here, clock});
+    }
+}
+
+// The points were laid in clock order, so the expired ones are the front of the live part.
+inline void TrailRenderer::DropExpired() {
+    const size_t count = trail.size();
+    const double lifetime = time;
+    size_t live = firstLive;
+    while (live < count && clock - trail[live].laidAt >= lifetime) {
+        ++live;
+    }
+    if (live * 2 >= count) {
+        trail.erase(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(live));
+        live = 0;
+    }
+    firstLive = live;
+}
+
+// Nothing a trail does changes the frame's time, so the pass reads it once for all of them.
 detail::AfterUpdateList& TrailRenderer::LiveTrails() {
-    static detail::AfterUpdateList list(
-        [](Behaviour& member) { static_cast<TrailRenderer&>(member).AdvanceFrame(); });
+    static detail::AfterUpdateList list([](detail::AfterUpdateList& trails) {
+        const float deltaTime = Time::deltaTime();
+        trails.AdvanceEach<TrailRenderer>(
+            [deltaTime](TrailRenderer& trail) { trail.AdvanceFrame(deltaTime); });
+    });
     return list;
 }
 
@@ -22,27 +55,6 @@ TrailRenderer::TrailRenderer() {
 
 TrailRenderer::~TrailRenderer() {
     LiveTrails().Remove(*this);
-}
-
-void TrailRenderer::AdvanceFrame() {
-    clock += Time::deltaTime();
-    DropExpired();
-    const Vector3 here = transform().position();
-    if (emitting &&
-        (firstLive == trail.size() || (here - trail.back().position).Magnitude() >= minVertexDistance)) {
-        trail.push_back({here, clock});
-    }
-}
-
-// The points were laid in clock order, so the expired ones are the front of the live part.
-void TrailRenderer::DropExpired() {
-    while (firstLive < trail.size() && clock - trail[firstLive].laidAt >= static_cast<double>(time)) {
-        ++firstLive;
-    }
-    if (firstLive * 2 >= trail.size()) {
-        trail.erase(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(firstLive));
-        firstLive = 0;
-    }
 }
 
 }  // namespace engine

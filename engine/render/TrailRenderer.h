@@ -46,7 +46,7 @@ public:
 
 private:
     static detail::AfterUpdateList& LiveTrails();
-    void AdvanceFrame();
+    void AdvanceFrame(float deltaTime);
     void DropExpired();
 
     // Expired points are only counted off the front and cleared out once they are the larger part, so

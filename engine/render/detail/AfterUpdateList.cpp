@@ -29,12 +29,7 @@ void AfterUpdateList::Remove(Behaviour& member) {
 
 void AfterUpdateList::RunPass() {
     running = true;
-    const size_t count = members.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Behaviour* member = members[i]; member != nullptr && member->isActiveAndEnabled()) {
-            advance(*member);
-        }
-    }
+    pass(*this);
     running = false;
     std::erase(members, nullptr);
     ReleaseHookWhenEmpty();

@@ -3,35 +3,50 @@
 // never holds a dead pointer, also when one is destroyed while the list is being advanced.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Behaviour.h"
 
-class Behaviour;
-
-namespace detail {
+namespace engine::detail {
 
 class AfterUpdateList {
 public:
-    using Advance = void (*)(Behaviour& member);
+    // One frame's advance of the whole list, which walks it with AdvanceEach.
+    using Pass = void (*)(AfterUpdateList& list);
 
-    explicit AfterUpdateList(Advance advanceMember) : advance(advanceMember) {}
+    explicit AfterUpdateList(Pass framePass) : pass(framePass) {}
     AfterUpdateList(const AfterUpdateList&) = delete;
     AfterUpdateList& operator=(const AfterUpdateList&) = delete;
 
     void Add(Behaviour& member);
     void Remove(Behaviour& member);
 
+    // Calls advance on every member that is active and enabled, as the kind it is. The call is made
+    // directly, with whatever the pass read once for all of them, so that a light advance is not
+    // outweighed by reaching it.
+    template <class Member, class Advance>
+    void AdvanceEach(Advance advance);
+
 private:
     // Members that join during a pass wait for the next frame; members that leave are skipped.
     void RunPass();
     void ReleaseHookWhenEmpty();
 
-    Advance advance;
+    Pass pass;
     std::vector<Behaviour*> members;
     int hookId = 0;
     bool running = false;
 };
 
-}  // namespace detail
-}  // namespace engine
+template <class Member, class Advance>
+void AfterUpdateList::AdvanceEach(Advance advance) {
+    const size_t count = members.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Behaviour* member = members[i]; member != nullptr && member->isActiveAndEnabled()) {
+            advance(static_cast<Member&>(*member));
+        }
+    }
+}
+
+}  // namespace engine::detail

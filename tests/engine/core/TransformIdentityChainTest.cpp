@@ -184,5 +184,58 @@ TEST_F(TransformIdentityChainTest, InfinityBelowIdentityParentsSpreadsNaN) {
     ExpectSame(gun.position(), {kInfinity, 1.0f, 0.0f});
 }
 
+// A lone root and the bullet, both with their poses kept, moved to the same points: the root takes each
+// as it is, the bullet takes the zeros its parents' levels add. A zero x or y is where a move stops
+// passing identity levels unchanged, and a non-finite one where their arithmetic shows.
+TEST_F(TransformIdentityChainTest, ARootAndAChildMovedToTheSamePoint) {
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    struct Move {
+        const char* what;
+        Vector3 to;
+        Vector3 childLocal;
+        Vector3 childWorld;
+    };
+    const Move moves[] = {
+        {"a plain point", {1.5f, -2.25f, 3.0f}, {1.5f, -2.25f, 3.0f}, {1.5f, -2.25f, 3.0f}},
+        {"z a negative zero", {1.5f, -2.25f, -0.0f}, {1.5f, -2.25f, -0.0f}, {1.5f, -2.25f, 0.0f}},
+        {"the smallest x", {kTiny, 1.0f, 0.0f}, {kTiny, 1.0f, 0.0f}, {kTiny, 1.0f, 0.0f}},
+        {"x a zero", {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
+        {"x a negative zero", {-0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}},
+        {"y a negative zero", {2.0f, -0.0f, 0.0f}, {2.0f, -0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}},
+        {"x infinite", {kInfinity, 1.0f, 0.0f}, {NAN, NAN, 0.0f}, {NAN, NAN, 0.0f}},
+        {"x not a number", {NAN, 1.0f, 0.0f}, {NAN, NAN, 0.0f}, {NAN, NAN, 0.0f}},
+        {"z infinite", {1.0f, 1.0f, kInfinity}, {1.0f, 1.0f, kInfinity}, {1.0f, 1.0f, kInfinity}},
+        {"the largest finite x",
+         {std::numeric_limits<float>::max(), 1.0f, 0.0f},
+         {std::numeric_limits<float>::max(), 1.0f, 0.0f},
+         {std::numeric_limits<float>::max(), 1.0f, 0.0f}},
+        {"back to a plain point", {-4.0f, 7.5f, 0.5f}, {-4.0f, 7.5f, 0.5f}, {-4.0f, 7.5f, 0.5f}},
+    };
+    Transform& lone = runtime.CreateObject("Lone", nullptr)->transform();
+    ExpectSame(lone.position(), {0.0f, 0.0f, 0.0f});
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        lone.SetPosition(move.to);
+        bullet.SetPosition(move.to);
+        ExpectSame(lone.localPosition(), move.to);
+        ExpectSame(lone.position(), move.to);
+        ExpectSame(bullet.localPosition(), move.childLocal);
+        ExpectSame(bullet.position(), move.childWorld);
+    }
+}
+
+// Once moved off the origin a root is no longer an identity level, which its child's place shows.
+TEST_F(TransformIdentityChainTest, AChildOfAMovedRootFollowsIt) {
+    constexpr float kTiny = std::numeric_limits<float>::denorm_min();
+    Transform& spark = runtime.CreateObject("Spark", &gun.gameObject())->transform();
+    spark.SetLocalPosition({0.0f, 1.0f, 0.0f});
+    ExpectSame(spark.position(), {0.0f, 1.0f, 0.0f});
+    gun.SetPosition({kTiny, 1.0f, 0.0f});
+    ExpectSame(spark.position(), {kTiny, 2.0f, 0.0f});
+    gun.Translate({1.0f, 1.0f, 0.0f});
+    ExpectSame(spark.position(), {1.0f, 3.0f, 0.0f});
+    ExpectSame(bullet.position(), {1.0f, 2.0f, 0.0f});
+}
+
 }  // namespace
 }  // namespace engine
