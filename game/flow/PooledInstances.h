@@ -3,6 +3,7 @@
 // active; a resting instance is an inactive child of its pool, and returning never destroys.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -15,8 +16,8 @@
 
 namespace game {
 
-// Watches its instances, so that a request starts its walk at the first one that may be free rather
-// than at the start of the list; the instances point back at it, so it stays where it was made.
+// Watches its instances, so that a request looks only at the ones that may be free rather than walk
+// the list; the instances point back at it, so it stays where it was made.
 struct PooledInstances final : engine::IdleWatcher {
     PooledInstances() = default;
     PooledInstances(const PooledInstances&) = delete;
@@ -34,12 +35,34 @@ struct PooledInstances final : engine::IdleWatcher {
     void OnIdle(uint32_t number) override;
 
 private:
+    // Places in the list, one bit each, with a second level of one bit per non-empty word, so that
+    // the lowest one is found in a few steps however long the list grows.
+    class PlaceSet {
+    public:
+        void Resize(size_t places);
+        void Insert(size_t place);
+        void Erase(size_t place);
+        // Every place from `first` to the end.
+        void InsertFrom(size_t first);
+        // The lowest place in the set, or the set's size when it is empty.
+        size_t Lowest() const;
+
+    private:
+        size_t size = 0;
+        std::vector<uint64_t> words;
+        std::vector<uint64_t> nonEmptyWords;
+    };
+
     engine::GameObject* Add(engine::GameObject& pool, engine::Vector2 position, float rotation);
     // Watches the entries from `first` on under their places in the list.
     void Renumber(size_t first);
+    // Drops the destroyed entry at index and makes a new one in its stead, at the end of the list.
+    engine::GameObject* Replace(engine::GameObject& pool, size_t index, engine::Vector2 position,
+                                float rotation, std::string_view missingLog);
 
-    // Every entry before it is alive and active.
-    size_t firstFreeCandidate = 0;
+    // The entries that may be free: each one that went idle or was made since it was last seen
+    // active; every other entry is alive and active.
+    PlaceSet mayBeFree;
 };
 
 // A pool's instances of every template it has handed out, keyed by the template's identity.

@@ -119,7 +119,7 @@ float SharedPercent() {
     const UnlockManager& unlocks = UnlockManager::Required();
     const bool bossRush = InGameDataManager::Required().gamemode == InGameDataManager::GameMode::BossRush;
     float percent = bossRush ? unlocks.UnlockBonus_Total[kBossRushChipBonus] : unlocks.UnlockBonus_Chip;
-    percent += When(Charm(kOverclockCharm), CharmParam(135) * gun_terms::OverclockCores());
+    percent += When(Charm(kOverclockCharm), [] { return CharmParam(135) * gun_terms::OverclockCores(); });
     return percent;
 }
 

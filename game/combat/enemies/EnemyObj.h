@@ -13,7 +13,8 @@ class BulletBase;
 class EnemyBase;
 class GunsStatus;
 
-class EnemyObj : public engine::Behaviour {
+// Final, so that a hit can tell its link among a target's components by exact type.
+class EnemyObj final : public engine::Behaviour {
 public:
     engine::Ref<EnemyBase> enemybase;
 

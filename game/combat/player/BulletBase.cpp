@@ -100,14 +100,15 @@ void BulletBase::PlayHitSE(int SetSoundID, float SetVolume) const {
 }
 
 void BulletBase::FixedUpdate() {
-    ShotAfterTimeCount += engine::Time::deltaTime();
-    HitEnemyResetCheck_Fixed();
+    const float dt = engine::Time::deltaTime();
+    ShotAfterTimeCount += dt;
+    HitEnemyResetCheck_Fixed(dt);
     ElaseCheck_Fixed();
-    Elased_Fixed();
+    Elased_Fixed(dt);
 }
 
-void BulletBase::HitEnemyResetCheck_Fixed() {
-    HitEnemysResetCount -= engine::Time::deltaTime();
+void BulletBase::HitEnemyResetCheck_Fixed(float dt) {
+    HitEnemysResetCount -= dt;
     if (HitEnemysResetCount <= 0.0f) {
         HitEnemys.clear();
     }
@@ -119,7 +120,7 @@ void BulletBase::ElaseCheck_Fixed() {
     }
 }
 
-void BulletBase::Elased_Fixed() {
+void BulletBase::Elased_Fixed(float dt) {
     if (!isElase) {
         return;
     }
@@ -129,7 +130,7 @@ void BulletBase::Elased_Fixed() {
     if (Ren) {
         Ren->color = ColorStorage::ElaseColor;
     }
-    ElaseTime -= engine::Time::deltaTime();
+    ElaseTime -= dt;
     if (ElaseTime >= 0.0f) {
         return;
     }

@@ -78,9 +78,9 @@ protected:
     void FixedUpdate() override;
 
 private:
-    void HitEnemyResetCheck_Fixed();
+    void HitEnemyResetCheck_Fixed(float dt);
     void ElaseCheck_Fixed();
-    void Elased_Fixed();
+    void Elased_Fixed(float dt);
     void SnapshotDamage(GunsStatus& SetStatus);
     bool isRedOrBlue() const { return BulletElement == 0 || BulletElement == 1; }
     void EnemyHit(engine::GameObject& HitObject, engine::Vector2 HitPos);

@@ -23,10 +23,6 @@ bool IsHeroineGun(const GunsStatus& gun) {
     return gun.guntype == GunsStatus::GunType::Red || gun.guntype == GunsStatus::GunType::Blue;
 }
 
-bool Charm(int id) {
-    return PlayerBase::HeldByHeroine(id);
-}
-
 bool Passive(int id) {
     return ZorizaBase::Instance && ZorizaBase::Instance->HasPassive(id);
 }

@@ -4,16 +4,17 @@
 // count nothing.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 
 #include "game/combat/player/GunsStatus.h"
+#include "game/combat/player/PlayerBase.h"
 #include "game/core/GunModsStatus.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/ZorizaItemStatus.h"
 
 namespace game {
 
-class PlayerBase;
 class ZorizaBase;
 
 namespace gun_terms {
@@ -36,9 +37,17 @@ constexpr float LevelPoint(size_t entry) {
 constexpr float When(bool condition, float value) {
     return condition ? value : 0.0f;
 }
+// The same for a value that takes a count of her charms to work out: it is counted only while the
+// condition holds, since every shot reads every row and few of them hold.
+template <std::invocable Value>
+float When(bool condition, Value value) {
+    return condition ? value() : 0.0f;
+}
 
 bool IsHeroineGun(const GunsStatus& gun);
-bool Charm(int id);
+inline bool Charm(int id) {
+    return PlayerBase::HeldByHeroine(id);
+}
 bool Passive(int id);
 float ComboCount();
 // Companion status level: 0 attack, 1 critical, 2 speed.

@@ -165,8 +165,11 @@ public:
     float EffectSizeFix(float size) const { return size * (0.7f + 0.3f * BulletSize); }
     bool GetGimmickEnabled() const;
     void GimmickParam_Reset();
-    // Flag k of ActiveGunMods, false past its end.
-    bool HasMod(int mod) const;
+    // Flag k of ActiveGunMods, false past its end. Inline: every shot's formulas ask for dozens.
+    bool HasMod(int mod) const {
+        return mod >= 0 && static_cast<size_t>(mod) < ActiveGunMods.size() &&
+               ActiveGunMods[static_cast<size_t>(mod)] == 1;
+    }
 
     // Firing cycle (GunsStatus.cpp).
     void Shot();

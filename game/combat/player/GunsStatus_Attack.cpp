@@ -62,8 +62,8 @@ float GunPercent(const GunsStatus& gun, BulletBase::BulletType type) {
     percent += When(gun.HasMod(17), ModParam(21));
     percent += When(gun.HasMod(25) && heroine->EnemyDestroyAfterTime <= ModParam(33), ModParam(34));
     percent += When(gun.HasMod(34), ModParam(46));
-    percent += When(gun.HasMod(47), ModParam(66) * CursedCharms());
-    percent += When(Charm(117), CharmParam(132) * OverclockCores());
+    percent += When(gun.HasMod(47), [] { return ModParam(66) * CursedCharms(); });
+    percent += When(Charm(117), [] { return CharmParam(132) * OverclockCores(); });
     percent += When(Charm(129), LevelPoint(0) * CompanionLevel(kAttackStatus));
     percent += When(Charm(129), kPercentPerChip * ChipCount());
     return percent;
@@ -118,12 +118,12 @@ float CharmPercentFromCharge(float percent, const GunsStatus& gun, PlayerBase& h
     }
     float fightTime = heroine.BattleStartAfterTime;
     percent += When(Charm(139) && fightTime <= CharmParam(157), CharmParam(158));
-    percent += When(Charm(97), CharmParam(117) * CursedCharms());
+    percent += When(Charm(97), [] { return CharmParam(117) * CursedCharms(); });
     percent += When(Charm(146), CharmParam(166));
     percent += When(Charm(148), Clamp(fightTime * CharmParam(172), 0.0f, CharmParam(173)));
     float lifeShare = Clamp(static_cast<float>(heroine.PlayerMaxLife) / CharmParam(185), 0.0f, 1.0f);
     percent += When(Charm(156), CharmParam(186) * lifeShare);
-    percent += When(Charm(115), CharmParam(130) * OverclockCores());
+    percent += When(Charm(115), [] { return CharmParam(130) * OverclockCores(); });
     return percent;
 }
 
@@ -183,7 +183,7 @@ int GunsStatus::GetAttack_Selka(BulletBase::BulletType type) {
 int GunsStatus::GetAttack_Zoriza(BulletBase::BulletType type) {
     float base = BaseAttack(type, Attack, BombAttack);
     float percent = GunCollectionBonus() + LevelPoint(0) * CompanionLevel(kAttackStatus);
-    percent += When(Charm(117), CharmParam(132) * OverclockCores());
+    percent += When(Charm(117), [] { return CharmParam(132) * OverclockCores(); });
     float companionFactor = ZorizaBase::Instance ? ZorizaBase::Instance->GetBaseAttack() : 1.0f;
     float value = base * (1.0f + percent / 100.0f) * companionFactor * Gimmick_AttackPer;
     if (CurrentAreaElement() == kCompanionAttackArea) {

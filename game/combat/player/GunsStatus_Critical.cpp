@@ -33,7 +33,7 @@ float CriticalModSum(const GunsStatus& gun, PlayerBase& heroine) {
     sum += When(gun.HasMod(39) && heroine.GetLifePer() <= ModParam(56) / 100.0f, ModParam(57));
     sum += When(gun.HasMod(43) && heroine.MoveAfterShotCount == 0, ModParam(62));
     sum += When(gun.HasMod(45) && heroine.GetLifePer() == 1.0f, ModParam(64));
-    sum += When(gun.HasMod(48), ModParam(67) * CursedCharms());
+    sum += When(gun.HasMod(48), [] { return ModParam(67) * CursedCharms(); });
     return sum;
 }
 
@@ -62,7 +62,7 @@ float CriticalCharmSum(float sum, const GunsStatus& gun, const PlayerBase& heroi
     sum += When(Charm(63), CharmParam(84) * CharmsHeld());
     sum += When(Charm(65), CharmParam(87) * ChainTowardOwnColour(gun, heroine));
     sum += When(Charm(77) && isTeleportAfterAttack(), CharmParam(101));
-    sum += When(Charm(98), CharmParam(118) * CursedCharms());
+    sum += When(Charm(98), [] { return CharmParam(118) * CursedCharms(); });
     sum -= When(Charm(104) && !Charm(96), CharmParam(123));
     sum += When(Charm(125), CharmParam(142));
     float lifeShare = Clamp(static_cast<float>(heroine.PlayerMaxLife) / CharmParam(183), 0.0f, 1.0f);
@@ -102,7 +102,7 @@ float CriticalDamageModSum(const GunsStatus& gun, PlayerBase& heroine) {
     sum += When(gun.HasMod(37), ModParam(53));
     sum += When(gun.HasMod(42) && isFirstShotAfterMove, ModParam(61));
     sum += When(gun.HasMod(46) && heroine.GetLifePer() == 1.0f, ModParam(65));
-    sum += When(gun.HasMod(49), ModParam(68) * CursedCharms());
+    sum += When(gun.HasMod(49), [] { return ModParam(68) * CursedCharms(); });
     return sum;
 }
 
@@ -119,7 +119,7 @@ float CriticalDamageCharmSum(float sum, const GunsStatus& gun, const PlayerBase&
     sum +=
         When(Charm(59) && heroine.MoveAfterShotCount == 0, Lerp(CharmParam(79), CharmParam(80), moveShare));
     sum += When(Charm(66), CharmParam(89) * ChainTowardOwnColour(gun, heroine));
-    sum += When(Charm(99), CharmParam(119) * CursedCharms());
+    sum += When(Charm(99), [] { return CharmParam(119) * CursedCharms(); });
     sum += When(Charm(124), CharmParam(141));
     return sum;
 }
@@ -162,7 +162,7 @@ float GunsStatus::GetCriticalPer() {
         case GunType::Extra:
             break;
     }
-    bonus += When(Charm(116), CharmParam(131) * OverclockCores());
+    bonus += When(Charm(116), [] { return CharmParam(131) * OverclockCores(); });
     return bonus + (1.0f + comboFactor / 100.0f) * CriticalPer * Gimmick_CriticalPer;
 }
 
@@ -179,7 +179,7 @@ float GunsStatus::GetCriticalDamage() const {
         case GunType::Extra:
             break;
     }
-    bonus += When(Charm(119), CharmParam(134) * OverclockCores());
+    bonus += When(Charm(119), [] { return CharmParam(134) * OverclockCores(); });
     return (CriticalDamage + bonus) * Gimmick_CriticalDamage;
 }
 

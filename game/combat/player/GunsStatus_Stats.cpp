@@ -165,7 +165,7 @@ float GunsStatus::GetElementDebuffPer(BulletBase::BulletType type) const {
         }
         percent = ChipDebuffPercent();
     }
-    percent += When(Charm(118), CharmParam(133) * OverclockCores());
+    percent += When(Charm(118), [] { return CharmParam(133) * OverclockCores(); });
     return base * Gimmick_ElementDebuffPer * Percent(percent);
 }
 
@@ -303,11 +303,6 @@ void GunsStatus::GimmickParam_Reset() {
     Gimmick_BoundCount = 0;
     Gimmick_isCharge = false;
     BulletID = 0;
-}
-
-bool GunsStatus::HasMod(int mod) const {
-    return mod >= 0 && static_cast<size_t>(mod) < ActiveGunMods.size() &&
-           ActiveGunMods[static_cast<size_t>(mod)] == 1;
 }
 
 }  // namespace game

@@ -40,11 +40,8 @@ constexpr int kBlueElement = 1;
 
 // One list for every bullet's cast, reused so that flight allocates nothing once it has grown: a bullet
 // handles its touches before the next one moves, and a list per bullet, each with room for every
-// collider, would take megabytes at thousands of bullets.
-std::vector<engine::RaycastHit2D>& CastHits() {
-    static std::vector<engine::RaycastHit2D> hits;  // bullets move on the main thread only
-    return hits;
-}
+// collider, would take megabytes at thousands of bullets. Bullets move on the main thread only.
+std::vector<engine::RaycastHit2D> sharedCastHits;
 
 }  // namespace
 
@@ -59,7 +56,9 @@ void NormalBullet::OnEnable() {
 }
 
 void NormalBullet::Update() {
-    BulletMoving();
+    if (BulletBase* bullet = bulletbase.get()) {
+        BulletMoving(*bullet);
+    }
 }
 
 void NormalBullet::GimmickTypeSet() {
@@ -70,18 +69,10 @@ void NormalBullet::GimmickTypeSet() {
     }
 }
 
-void NormalBullet::BulletMoving() {
-    if (!bulletbase) {
-        return;
-    }
-    BulletBase& bullet = *bulletbase;
-    TrailColorSet();
+void NormalBullet::BulletMoving(BulletBase& bullet) {
+    TrailColorSet(bullet);
     if (!bullet.isElase) {
-        bullet.BeforePos = transform().position();
-        const float step = bullet.BulletSpeed * engine::Time::deltaTime();
-        if (!TouchAlongStep(step)) {
-            MoveUp(step);
-        }
+        Fly(bullet, bullet.BulletSpeed * engine::Time::deltaTime());
     }
     if (bullet.isElase && !isElase_Before) {
         if (gimmicktype == GimmickType::ElaseDistance) {
@@ -93,18 +84,24 @@ void NormalBullet::BulletMoving() {
 
 // Touches beyond this frame's step are never handled, so while pass-throughs are left the cast only
 // reaches one step and the circle's radius past it; a bullet without any keeps the full reach, since
-// it stops at the first touch however far.
-bool NormalBullet::TouchAlongStep(float step) {
-    BulletBase& bullet = *bulletbase;
+// it stops at the first touch however far. Without a touch nothing ran that could turn the bullet, so
+// the move keeps the heading of the cast.
+void NormalBullet::Fly(BulletBase& bullet, float step) {
     const engine::Vector2 origin = transform().position();
+    bullet.BeforePos = origin;
     const engine::Vector2 heading = transform().up();
     const float reach =
         bullet.PenetrateCount > 0 ? std::min(step + bullet.ColSize, kCastLength) : kCastLength;
-    std::vector<engine::RaycastHit2D>& castHits = CastHits();
-    engine::Physics2D::CircleCastAll(origin, bullet.ColSize, heading, reach, bullet.HitLayer, castHits);
-    if (castHits.empty()) {
-        return false;
+    engine::Physics2D::CircleCastAll(origin, bullet.ColSize, heading, reach, bullet.HitLayer, sharedCastHits);
+    if (sharedCastHits.empty()) {
+        MoveUp(bullet, step, heading);
+    } else if (!TouchAlongStep(bullet, origin, heading, step, sharedCastHits)) {
+        MoveUp(bullet, step, transform().up());
     }
+}
+
+bool NormalBullet::TouchAlongStep(BulletBase& bullet, engine::Vector2 origin, engine::Vector2 heading,
+                                  float step, const std::vector<engine::RaycastHit2D>& castHits) {
     const engine::RaycastHit2D* lastHandled = nullptr;
     for (const engine::RaycastHit2D& hit : castHits) {
         if (bullet.PenetrateCount <= 0 || engine::Distance(origin, hit.point) >= step) {
@@ -131,32 +128,28 @@ bool NormalBullet::TouchAlongStep(float step) {
     return true;
 }
 
-void NormalBullet::MoveUp(float MovingSpeed) {
-    BulletBase& bullet = *bulletbase;
-    if (!bullet.isElase) {
-        HomingRotation();
+void NormalBullet::MoveUp(BulletBase& bullet, float MovingSpeed, engine::Vector2 heading) {
+    if (!bullet.isElase && bullet.isHoming && HomingRotation(bullet)) {
+        heading = transform().up();
     }
-    transform().Translate(engine::Vector3(transform().up() * MovingSpeed));
+    transform().Translate(engine::Vector3(heading * MovingSpeed));
     bullet.MovedDistance += engine::Distance(bullet.BeforePos, transform().position());
 }
 
-void NormalBullet::HomingRotation() {
-    BulletBase& bullet = *bulletbase;
-    if (!bullet.isHoming) {
-        return;
-    }
+bool NormalBullet::HomingRotation(BulletBase& bullet) {
     const float dt = engine::Time::deltaTime();
     if (bullet.HomingWaitTime > 0.0f) {
         bullet.HomingWaitTime -= dt;
-        return;
+        return false;
     }
     const engine::GameObject* target = NearestTargetPoint();
     if (target == nullptr) {
-        return;
+        return false;
     }
     const float aim = BulletCalc::GetAim(transform().position(), target->transform().position());
     const float fraction = std::clamp(dt * bullet.HomingPower, 0.0f, 1.0f);
     transform().SetRotation(engine::Mathf::NlerpAngle(transform().rotation(), aim, fraction));
+    return true;
 }
 
 // Walls are not tested: a homing bullet may turn toward a point it cannot reach.
@@ -174,8 +167,7 @@ engine::GameObject* NormalBullet::NearestTargetPoint() const {
     return nearest;
 }
 
-void NormalBullet::TrailColorSet() {
-    BulletBase& bullet = *bulletbase;
+void NormalBullet::TrailColorSet(const BulletBase& bullet) {
     if (!bullet.Status || bullet.isElase) {
         return;
     }

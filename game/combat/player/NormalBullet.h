@@ -2,11 +2,14 @@
 // every touch on the way, homing toward the nearest enemy aim point, and the blast of bomb bullets.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldEnum.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace game {
@@ -29,10 +32,6 @@ public:
     void GimmickTypeSet();
     // The blast of a bomb bullet at HitPos.
     void BulletTypeEffect(engine::Vector2 HitPos);
-    void BulletMoving();
-    void MoveUp(float MovingSpeed);
-    void HomingRotation();
-    void TrailColorSet();
 
 protected:
     void Awake() override;
@@ -40,8 +39,17 @@ protected:
     void Update() override;
 
 private:
+    // The bullet is resolved once per frame and handed down: this runs for every bullet every frame.
+    void BulletMoving(BulletBase& bullet);
+    void Fly(BulletBase& bullet, float step);
     // True when the frame ended at a touch.
-    bool TouchAlongStep(float step);
+    bool TouchAlongStep(BulletBase& bullet, engine::Vector2 origin, engine::Vector2 heading, float step,
+                        const std::vector<engine::RaycastHit2D>& castHits);
+    // heading is the bullet's up vector before this move's homing turn, if any.
+    void MoveUp(BulletBase& bullet, float MovingSpeed, engine::Vector2 heading);
+    // For a homing bullet; true when it turned it.
+    bool HomingRotation(BulletBase& bullet);
+    void TrailColorSet(const BulletBase& bullet);
     engine::GameObject* NearestTargetPoint() const;
     void BlastDamage(engine::Vector2 HitPos);
 };

@@ -56,14 +56,6 @@ int StoryFrag(size_t id) {
 
 }  // namespace
 
-bool PlayerBase::HasCharm(int id) const {
-    return id >= 0 && static_cast<size_t>(id) < CharmList.size() && CharmList[static_cast<size_t>(id)] == 1;
-}
-
-bool PlayerBase::HeldByHeroine(int id) {
-    return Instance && Instance->HasCharm(id);
-}
-
 void PlayerBase::CharmListReload() {
     std::fill(CharmList.begin(), CharmList.end(), 0);
     for (int id : InGameDataManager::Required().ItemMods) {

@@ -138,8 +138,15 @@ public:
     // achievements for many charms and many cursed charms.
     void CharmListReload();
     // Whether she holds the charm now; HeldByHeroine answers false when no heroine is in the scene.
-    bool HasCharm(int id) const;
-    static bool HeldByHeroine(int id);
+    // Inline: every shot's and every hit's formulas ask for a great many charms.
+    bool HasCharm(int id) const {
+        return id >= 0 && static_cast<size_t>(id) < CharmList.size() &&
+               CharmList[static_cast<size_t>(id)] == 1;
+    }
+    static bool HeldByHeroine(int id) {
+        const PlayerBase* heroine = Instance.get();
+        return heroine != nullptr && heroine->HasCharm(id);
+    }
     // Zeroes her per-room charm counters and the run record's.
     void CharmStatusReset();
     void CharmAddEffect(int SetCharmID);

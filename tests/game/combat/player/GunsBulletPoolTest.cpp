@@ -1,10 +1,12 @@
 // A gun's bullet pool: it starts with exactly the gun's count of resting bullets out of sight, makes a
-// bullet only when every one is in flight and keeps it, hands bullets out in creation order, and a
-// bullet destroyed by other code costs only its own entry.
+// bullet only when every one is in flight and keeps it, hands bullets out in creation order however
+// long the list, passes over a returned bullet that other code switched on again, and a bullet
+// destroyed by other code costs only its own entry.
 #include "game/combat/player/GunsBulletPool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +106,38 @@ TEST_F(GunsBulletPoolTest, AfterAllPoolingTheNextShotReusesTheFirstBulletMade) {
     }
     EXPECT_EQ(pool->GetGameObject(shot, {0, 0}, 0), pooled[0]);
     EXPECT_EQ(pool->GetGameObject(shot, {0, 0}, 0), pooled[1]);
+}
+
+// The free bullets are kept 64 to a word and 4,096 to a word of the second level: the places on both
+// sides of each line are returned out of order and must come back lowest first.
+TEST_F(GunsBulletPoolTest, TheFirstFreeBulletInCreationOrderIsHandedOutAcrossEveryWordOfTheList) {
+    constexpr size_t kBullets = 4098;
+    GunsBulletPool* pool = MakePool({static_cast<int>(kBullets)});
+    const std::vector<GameObject*> pooled = pool->gameObject().children();
+    ASSERT_EQ(TakeAll(*pool, shot, kBullets), pooled);
+
+    for (size_t place : {4097u, 64u, 4095u, 0u, 4096u, 63u}) {
+        pool->ReleaseGameObject(pooled[place]);
+    }
+    for (size_t place : {0u, 63u, 64u, 4095u, 4096u, 4097u}) {
+        EXPECT_EQ(pool->GetGameObject(shot, {0, 0}, 0), pooled[place]) << place;
+    }
+    EXPECT_EQ(pool->gameObject().children().size(), kBullets);
+    pool->GetGameObject(shot, {0, 0}, 0);
+    EXPECT_EQ(pool->gameObject().children().size(), kBullets + 1);
+}
+
+TEST_F(GunsBulletPoolTest, AReturnedBulletThatOtherCodeSwitchedOnAgainIsPassedOver) {
+    GunsBulletPool* pool = MakePool({3});
+    const std::vector<GameObject*> pooled = TakeAll(*pool, shot, 3);
+    pool->ReleaseGameObject(pooled[0]);
+    pool->ReleaseGameObject(pooled[2]);
+    pooled[0]->SetActive(true);
+
+    EXPECT_EQ(pool->GetGameObject(shot, {0, 0}, 0), pooled[2]);
+    GameObject* made = pool->GetGameObject(shot, {0, 0}, 0);
+    EXPECT_EQ(std::count(pooled.begin(), pooled.end(), made), 0);
+    EXPECT_EQ(pool->gameObject().children().size(), 4u);
 }
 
 TEST_F(GunsBulletPoolTest, ADestroyedBulletIsReplacedOnceAndTheOthersStayInUse) {

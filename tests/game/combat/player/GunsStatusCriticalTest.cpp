@@ -1,6 +1,6 @@
 // Critical chance and damage: the second base chance of charm 15, the third-hit charm on its count and
 // its clearing, the mods on their lines, the chips' sure criticals and combo factor, the caps of the
-// counted terms, and the overclock-core terms that every type takes.
+// counted terms, the rows that count cursed charms, and the overclock-core terms that every type takes.
 #include <functional>
 #include <string>
 
@@ -97,6 +97,18 @@ TEST_F(GunsStatusCriticalTest, HeroineGunChance) {
          },
          11.0f},
         {"charm 116, an overclock core itself", [] { HoldCharms({116}); }, 10.0f},
+        {"charm 98 with two cursed charms",
+         [] {
+             HoldCharms({98, 101, 102});
+         },
+         25.0f},
+        {"charm 98 with no cursed charm", [] { HoldCharms({98}); }, 5.0f},
+        {"mod 48 with three cursed charms",
+         [this] {
+             HoldMods({48});
+             HoldCharms({101, 102, 103});
+         },
+         20.0f},
         {"charm 116 reaches the extra type too",
          [this] {
              gun->guntype = GunsStatus::GunType::Extra;

@@ -1,11 +1,12 @@
 // The heroine and companion as the run scene builds them, her gun references, her lights, her charm
-// counters and the reset of her aim.
+// flags and counters and the reset of her aim.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "game/combat/player/GunFormulaTerms.h"
 #include "game/combat/player/TouchInputManager.h"
 #include "tests/game/combat/player/HeroineFixture.h"
 
@@ -89,6 +90,26 @@ TEST_F(PlayerBaseTest, LightChangeLeavesOnlyTheChosenLightOn) {
         EXPECT_EQ(she.Light[0]->gameObject().activeSelf(), check.first);
         EXPECT_EQ(she.Light[1]->gameObject().activeSelf(), check.second);
     }
+}
+
+TEST_F(PlayerBaseTest, ACharmIsHeldOnlyByAFlagOfOneWithinHerTableAndNeverWithoutHer) {
+    heroine().CharmList = {1, 0, 2, 1};
+    struct Case {
+        int id;
+        bool held;
+    };
+    for (const Case& charm :
+         {Case{-1, false}, Case{0, true}, Case{1, false}, Case{2, false}, Case{3, true}, Case{4, false}}) {
+        EXPECT_EQ(heroine().HasCharm(charm.id), charm.held) << charm.id;
+        EXPECT_EQ(PlayerBase::HeldByHeroine(charm.id), charm.held) << charm.id;
+        EXPECT_EQ(gun_terms::Charm(charm.id), charm.held) << charm.id;
+    }
+
+    engine::Destroy(&heroine().gameObject());
+    runtime->Step();
+    ASSERT_FALSE(PlayerBase::Instance);
+    EXPECT_FALSE(PlayerBase::HeldByHeroine(0));
+    EXPECT_FALSE(gun_terms::Charm(3));
 }
 
 TEST_F(PlayerBaseTest, CharmStatusResetClearsTheRoomCountersOnly) {
