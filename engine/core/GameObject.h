@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -103,6 +104,9 @@ private:
 
     // What the finds by name and tag consider: alive, built and active in the hierarchy.
     static bool IsFindable(const GameObject* object);
+    // The component as a T, or null when it is none.
+    template <class T>
+    static T* ComponentAs(Component* component);
 
     void AttachComponent(std::unique_ptr<Component> component, Behaviour* behaviour, int order);
     // The frame loop tests activeInHierarchy for every behaviour in every pass, so it is kept, here and
@@ -158,10 +162,21 @@ T* GameObject::AddComponent(Args&&... args) {
     return added;
 }
 
+// A final class has no subclass, so comparing exact types decides what a dynamic_cast would, at a
+// fraction of the cost of a cast failing on every other component of the object.
+template <class T>
+T* GameObject::ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return component != nullptr && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : componentList) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentAs<T>(component.get())) {
             return match;
         }
     }
@@ -172,7 +187,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> matches;
     for (const auto& component : componentList) {
-        if (auto* match = dynamic_cast<T*>(component.get())) {
+        if (T* match = ComponentAs<T>(component.get())) {
             matches.push_back(match);
         }
     }
@@ -191,7 +206,7 @@ void GameObject::GetComponentsInChildren(std::vector<T*>& matches, bool includeI
     matches.clear();
     ForEachInTree(includeInactive, [&matches](const GameObject& object) {
         for (const auto& component : object.componentList) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = ComponentAs<T>(component.get())) {
                 matches.push_back(match);
             }
         }

@@ -107,8 +107,12 @@ Vector3 Transform::ComposeWorldPosition() const {
     return up->TransformPoint(local);
 }
 
+bool Transform::ReachesUnchangedBelowParents(Vector3 worldPosition) const {
+    return worldPoseKept && keptWorldPose.parentsIdentity && PassesIdentityLevelsUnchanged(worldPosition);
+}
+
 Vector3 Transform::LocalPositionAt(Vector3 worldPosition) const {
-    if (worldPoseKept && keptWorldPose.parentsIdentity && PassesIdentityLevelsUnchanged(worldPosition)) {
+    if (ReachesUnchangedBelowParents(worldPosition)) {
         return worldPosition;
     }
     Transform* up = parent();
@@ -178,8 +182,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
 // z, and with x nonzero this level is no longer the identity.
 void Transform::SetPosition(Vector3 position) {
     const GameObject& self = gameObject();
-    if (!worldPoseKept || !keptWorldPose.parentsIdentity || !self.childObjects.empty() ||
-        !PassesIdentityLevelsUnchanged(position)) {
+    if (!self.childObjects.empty() || !ReachesUnchangedBelowParents(position)) {
         MoveThroughParents(position);
     } else {
         localPositionValue = position;

@@ -74,6 +74,9 @@ private:
     const WorldPose& worldPose() const { return worldPoseKept ? keptWorldPose : ComposeWorldPose(); }
     const WorldPose& ComposeWorldPose() const;
     Vector3 ComposeWorldPosition() const;
+    // Whether a world position is also this level's local one: every level above is the identity and
+    // the point passes them unchanged.
+    bool ReachesUnchangedBelowParents(Vector3 worldPosition) const;
     Vector3 LocalPositionAt(Vector3 worldPosition) const;
     void MoveThroughParents(Vector3 position);
     // This level's own placement applied to a point: from its space into its parent's, and back.

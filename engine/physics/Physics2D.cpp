@@ -70,13 +70,10 @@ bool IsUsableDistance(float distance) {
     return false;
 }
 
-// Hits of `moving` swept from `origin` along `direction`; for Scope::First only the nearest is kept.
+// Hits of `moving` swept from `origin` along `direction` into `hits`, which must be empty; for
+// Scope::First only the nearest is kept. The callers have checked the distance.
 void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
           LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
-    hits.clear();
-    if (!IsUsableDistance(distance)) {
-        return;
-    }
     world.SyncIfStale();
     Vector2 unit = direction.Normalized();
     float length = unit == Vector2::Zero() ? 0.0f : distance;
@@ -109,6 +106,10 @@ void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector
 // A list kept across casts gets room for the most hits at once, so that it grows only with the world.
 void CastIntoKeptList(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
                       LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
+    hits.clear();
+    if (!IsUsableDistance(distance)) {
+        return;
+    }
     PhysicsWorld& world = PhysicsWorld::Instance();
     hits.reserve(world.ColliderCount());
     Cast(world, moving, origin, direction, distance, layerMask, scope, hits);

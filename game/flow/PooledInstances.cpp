@@ -1,7 +1,6 @@
 // A request hands out the first free instance in creation order.
 #include "game/flow/PooledInstances.h"
 
-#include <bit>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -12,18 +11,8 @@ namespace game {
 
 namespace {
 
-constexpr size_t kWordBits = 64;
-
 engine::Vector3 OnPlane(engine::Vector2 position) {
     return {position.x, position.y, 0.0f};
-}
-
-size_t WordsFor(size_t bits) {
-    return (bits + kWordBits - 1) / kWordBits;
-}
-
-uint64_t BitOf(size_t place) {
-    return uint64_t{1} << (place % kWordBits);
 }
 
 }  // namespace
@@ -34,45 +23,6 @@ PooledInstances::~PooledInstances() {
             object->SetIdleWatcher(nullptr, 0);
         }
     }
-}
-
-void PooledInstances::PlaceSet::Resize(size_t places) {
-    for (size_t place = places; place < size; ++place) {
-        Erase(place);
-    }
-    size = places;
-    words.resize(WordsFor(places), 0);
-    nonEmptyWords.resize(WordsFor(words.size()), 0);
-}
-
-void PooledInstances::PlaceSet::Insert(size_t place) {
-    const size_t word = place / kWordBits;
-    words[word] |= BitOf(place);
-    nonEmptyWords[word / kWordBits] |= BitOf(word);
-}
-
-void PooledInstances::PlaceSet::Erase(size_t place) {
-    const size_t word = place / kWordBits;
-    words[word] &= ~BitOf(place);
-    if (words[word] == 0) {
-        nonEmptyWords[word / kWordBits] &= ~BitOf(word);
-    }
-}
-
-void PooledInstances::PlaceSet::InsertFrom(size_t first) {
-    for (size_t place = first; place < size; ++place) {
-        Insert(place);
-    }
-}
-
-size_t PooledInstances::PlaceSet::Lowest() const {
-    for (size_t top = 0; top < nonEmptyWords.size(); ++top) {
-        if (nonEmptyWords[top] != 0) {
-            const size_t word = top * kWordBits + static_cast<size_t>(std::countr_zero(nonEmptyWords[top]));
-            return word * kWordBits + static_cast<size_t>(std::countr_zero(words[word]));
-        }
-    }
-    return size;
 }
 
 void PooledInstances::OnIdle(uint32_t number) {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/math/Vector2.h"
+#include "game/flow/PlaceSet.h"
 
 namespace game {
 
@@ -35,24 +36,6 @@ struct PooledInstances final : engine::IdleWatcher {
     void OnIdle(uint32_t number) override;
 
 private:
-    // Places in the list, one bit each, with a second level of one bit per non-empty word, so that
-    // the lowest one is found in a few steps however long the list grows.
-    class PlaceSet {
-    public:
-        void Resize(size_t places);
-        void Insert(size_t place);
-        void Erase(size_t place);
-        // Every place from `first` to the end.
-        void InsertFrom(size_t first);
-        // The lowest place in the set, or the set's size when it is empty.
-        size_t Lowest() const;
-
-    private:
-        size_t size = 0;
-        std::vector<uint64_t> words;
-        std::vector<uint64_t> nonEmptyWords;
-    };
-
     engine::GameObject* Add(engine::GameObject& pool, engine::Vector2 position, float rotation);
     // Watches the entries from `first` on under their places in the list.
     void Renumber(size_t first);

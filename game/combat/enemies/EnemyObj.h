@@ -13,7 +13,7 @@ class BulletBase;
 class EnemyBase;
 class GunsStatus;
 
-// Final, so that a hit can tell its link among a target's components by exact type.
+// Final, so that every player hit finds the link among a target's components by exact type.
 class EnemyObj final : public engine::Behaviour {
 public:
     engine::Ref<EnemyBase> enemybase;
