@@ -80,6 +80,9 @@ void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector
     Vector2 translation = unit * length;
     const detail::BoxSweep sweep = detail::SweepOf(moving, translation);
     const auto& candidates = world.Candidates(sweep);
+    if (candidates.empty()) {
+        return;
+    }
     ForEachCollider(
         candidates, layerMask, [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
             if (std::optional<CastContact> contact = NearestContact(collider, first, last, moving, sweep)) {

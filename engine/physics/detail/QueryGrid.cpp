@@ -15,6 +15,8 @@ namespace {
 constexpr double kFarthestCell = 1e12;
 constexpr auto kFarthestCellIndex = static_cast<int64_t>(kFarthestCell);
 
+static_assert(QueryGrid::kMostCellsPerPiece <= static_cast<double>(QueryGrid::kTileSide),
+              "a piece binned in cells must not cover two cells of one bucket");
 // Every query works out four of these, so the floor is taken on the integer rather than through the
 // library's rounding and clamping.
 int64_t CellCoordinate(double value) {
@@ -104,9 +106,9 @@ inline QueryGrid::CellRange QueryGrid::CellsOf(const ShapeBounds& bounds) {
             CellCoordinate(bounds.max.y)};
 }
 
+// The low bits of each coordinate: negative cells wrap onto the tile as positive ones do.
 uint32_t QueryGrid::BucketOf(int64_t x, int64_t y) {
-    const auto hash = static_cast<uint64_t>(x) * 73856093u ^ static_cast<uint64_t>(y) * 19349663u;
-    return static_cast<uint32_t>(hash & (kBucketCount - 1));
+    return static_cast<uint32_t>((x & (kTileSide - 1)) | (y & (kTileSide - 1)) * kTileSide);
 }
 
 template <class Visit>
@@ -169,9 +171,9 @@ void QueryGrid::Unbin(uint32_t slot) {
     } else {
         ++removedSinceOccupied;
         ForEachBucket(CellsOf(entry.bounds), [this, slot](uint32_t bucket) {
-            std::vector<uint32_t>& binned = buckets[bucket];
-            // A piece over several cells folded onto one bucket was binned there once per cell.
-            binned.erase(std::find(binned.begin(), binned.end(), slot));
+            std::vector<Binned>& binned = buckets[bucket];
+            binned.erase(std::find_if(binned.begin(), binned.end(),
+                                      [slot](const Binned& piece) { return piece.slot == slot; }));
         });
     }
     entry.collider = nullptr;
@@ -195,15 +197,17 @@ void QueryGrid::Place(Collider2D& collider, uint64_t registration) {
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
         const uint32_t slot = NewSlot();
         Entry& entry = entries[slot];
-        entry = {&collider,    static_cast<int>(piece),
-                 registration, Grown(BoundsOf(pieces[piece]), kMargin),
-                 false,        0};
+        entry = {&collider, registration,
+                 0,         static_cast<int>(piece),
+                 false,     Grown(BoundsOf(pieces[piece]), kMargin)};
         const CellRange cells = CellsOf(entry.bounds);
         entry.isWide = cells.Count() > kMostCellsPerPiece;
         if (entry.isWide) {
             wideSlots.push_back(slot);
         } else {
-            ForEachBucket(cells, [this, slot](uint32_t bucket) { buckets[bucket].push_back(slot); });
+            ForEachBucket(cells, [this, &entry, slot](uint32_t bucket) {
+                buckets[bucket].push_back({entry.bounds, slot});
+            });
             Occupy(entry.bounds);
         }
         collider.gridSlots.push_back(slot);
@@ -218,28 +222,30 @@ bool QueryGrid::IsFirstLook(Entry& entry) {
     return true;
 }
 
-// The box test leaves out what a long slanted cast's bounds cover but the cast itself passes by.
-void QueryGrid::Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds,
-                     std::vector<Candidate>& found) {
+void QueryGrid::KeepTouching(uint32_t slot, std::vector<Candidate>& found) {
     Entry& entry = entries[slot];
-    if (IsFirstLook(entry) && Touch(entry.bounds, bounds) && Reaches(sweep, entry.bounds)) {
+    if (IsFirstLook(entry)) {
         found.push_back({entry.collider, entry.piece, entry.registration});
     }
 }
 
-// Within a step's few cells the box test would turn away next to nothing the bounds let through, and
-// the narrow phase begins with the same test on the piece's own, tighter bounds.
-void QueryGrid::KeepTouching(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found) {
+// The box test leaves out what a long slanted cast's bounds cover but the cast itself passes by; it
+// comes after the once-per-query check, which a piece seen from several buckets passes only once.
+void QueryGrid::Keep(uint32_t slot, const ShapeBounds& pieceBounds, const BoxSweep& sweep,
+                     const ShapeBounds& bounds, std::vector<Candidate>& found) {
+    if (!Touch(pieceBounds, bounds)) {
+        return;
+    }
     Entry& entry = entries[slot];
-    if (IsFirstLook(entry) && Touch(entry.bounds, bounds)) {
+    if (IsFirstLook(entry) && Reaches(sweep, pieceBounds)) {
         found.push_back({entry.collider, entry.piece, entry.registration});
     }
 }
 
 void QueryGrid::KeepBinned(uint32_t bucket, const BoxSweep& sweep, const ShapeBounds& bounds,
                            std::vector<Candidate>& found) {
-    for (uint32_t slot : buckets[bucket]) {
-        Keep(slot, sweep, bounds, found);
+    for (const Binned& piece : buckets[bucket]) {
+        Keep(piece.slot, piece.bounds, sweep, bounds, found);
     }
 }
 
@@ -281,15 +287,17 @@ void QueryGrid::CollectBinned(const BoxSweep& sweep, const ShapeBounds& bounds, 
         ForEachBucketAlong(sweep, lane, margin, keepBinned);
     } else {
         for (uint32_t slot = 0; slot < entries.size(); ++slot) {
-            Keep(slot, sweep, bounds, found);
+            Keep(slot, entries[slot].bounds, sweep, bounds, found);
         }
     }
 }
 
 // Each piece is kept at most once, so room for all of them means the list grows only with the world.
 // A small sweep (a bullet's step) walks its few cells at once: no walk along it is reckoned cheaper,
-// and weighing the others would cost more than the walk. Candidates of one bucket mostly come in order
-// already, and the check is cheaper than the sort.
+// and weighing the others would cost more than the walk; nor the box test along the sweep, which would
+// turn away next to nothing the bounds let through, and the narrow phase begins with the same test on
+// the piece's own, tighter bounds. Candidates of one bucket mostly come in order already, and the check
+// is cheaper than the sort.
 void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
     ++queries;
     found.clear();
@@ -298,8 +306,10 @@ void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
     const CellRange cells = CellsOf(bounds);
     if (cells.IsWalkedAtOnce(liveEntries)) {
         ForEachBucket(cells, [&](uint32_t bucket) {
-            for (uint32_t slot : buckets[bucket]) {
-                KeepTouching(slot, bounds, found);
+            for (const Binned& piece : buckets[bucket]) {
+                if (Touch(piece.bounds, bounds)) {
+                    KeepTouching(piece.slot, found);
+                }
             }
         });
     } else {
@@ -310,7 +320,7 @@ void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
         }
     }
     for (uint32_t slot : wideSlots) {
-        Keep(slot, sweep, bounds, found);
+        Keep(slot, entries[slot].bounds, sweep, bounds, found);
     }
     if (!std::is_sorted(found.begin(), found.end(), InGridOrder)) {
         std::sort(found.begin(), found.end(), InGridOrder);

@@ -1,6 +1,6 @@
 // The queries' broad phase: every piece of every collider in the world, binned by its bounds into the
-// cells of a uniform grid folded onto a fixed number of buckets. A query looks in the buckets of the
-// cells its bounds cover (or walks every piece when that is less work) and keeps the pieces whose
+// cells of a uniform grid folded onto a fixed number of buckets, tile by tile. A query looks in the buckets
+// of the cells its bounds cover (or walks every piece when that is less work) and keeps the pieces whose
 // bounds, grown by a margin, its swept box can reach, so that it finds a superset of the pieces it can
 // hit and the exact narrow phase alone decides.
 #pragma once
@@ -30,7 +30,11 @@ public:
     static constexpr float kCellSize = 1.0f;
     // Bounds further apart than this never touch: far above any rounding of the narrow phase.
     static constexpr float kMargin = 0.1f;
-    static constexpr uint32_t kBucketCount = 4096;  // a power of two
+    // The grid folds onto one square tile of buckets, so that neighbouring cells stay in neighbouring
+    // buckets and a step's few cells share cache lines. A piece binned in cells spans at most
+    // kMostCellsPerPiece cells, fewer than a tile's side plus one, so no two of its cells share a bucket.
+    static constexpr int64_t kTileSide = 64;  // a power of two
+    static constexpr auto kBucketCount = static_cast<uint32_t>(kTileSide * kTileSide);
     // A piece covering more cells than this is kept apart and tested by every query.
     static constexpr double kMostCellsPerPiece = 64.0;
 
@@ -42,13 +46,20 @@ public:
     void Collect(const BoxSweep& sweep, std::vector<Candidate>& found);
 
 private:
+    // What a query reads of a piece it keeps comes first, within one cache line for most entries.
     struct Entry {
         Collider2D* collider = nullptr;  // null while the slot is free
-        int piece = 0;
         uint64_t registration = 0;
-        ShapeBounds bounds;  // the piece's, grown by the margin: the grid needs it nowhere tighter
-        bool isWide = false;
         uint64_t lastQuery = 0;  // a piece in several buckets is looked at once per query
+        int piece = 0;
+        bool isWide = false;
+        ShapeBounds bounds;  // the piece's, grown by the margin: the grid needs it nowhere tighter
+    };
+    // A bucket keeps each piece's bounds beside its slot, so that a piece the query does not touch
+    // costs no look at its entry.
+    struct Binned {
+        ShapeBounds bounds;
+        uint32_t slot;
     };
     struct CellRange {
         int64_t minX, minY, maxX, maxY;
@@ -84,8 +95,9 @@ private:
     uint32_t NewSlot();
     void Unbin(uint32_t slot);
     bool IsFirstLook(Entry& entry);
-    void Keep(uint32_t slot, const BoxSweep& sweep, const ShapeBounds& bounds, std::vector<Candidate>& found);
-    void KeepTouching(uint32_t slot, const ShapeBounds& bounds, std::vector<Candidate>& found);
+    void KeepTouching(uint32_t slot, std::vector<Candidate>& found);
+    void Keep(uint32_t slot, const ShapeBounds& pieceBounds, const BoxSweep& sweep, const ShapeBounds& bounds,
+              std::vector<Candidate>& found);
     void KeepBinned(uint32_t bucket, const BoxSweep& sweep, const ShapeBounds& bounds,
                     std::vector<Candidate>& found);
     void Occupy(const ShapeBounds& bounds);
@@ -96,7 +108,7 @@ private:
     std::vector<Entry> entries;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> wideSlots;
-    std::array<std::vector<uint32_t>, kBucketCount> buckets;
+    std::array<std::vector<Binned>, kBucketCount> buckets;
     // Covers every binned piece (and may still cover some that left): no cell outside it holds one,
     // so a query's bounds are clipped to it before their cells are counted or walked.
     ShapeBounds occupied = NothingOccupied();

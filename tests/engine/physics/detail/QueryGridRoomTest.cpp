@@ -1,7 +1,7 @@
 // Long rays in a closed room, as a bouncing bullet casts them: the ray reaches far past everything in
 // the world, starts inside or outside the occupied area, and the world holds enough pieces that the
-// broad phase walks the cells along the ray rather than every piece. Also pieces binned twice in one
-// bucket, because two of their cells fold onto it.
+// broad phase walks the cells along the ray rather than every piece. Also pieces as wide as a tile of
+// buckets, and one cell wider.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 #include "tests/engine/physics/detail/GridTestBox.h"
 
 namespace engine::detail {
@@ -129,24 +130,43 @@ TEST_F(QueryGridRoomTest, AColliderMovedBeyondTheOccupiedBoundsAfterManyLeftIsFo
     EXPECT_NE(Physics2D::OverlapPoint({2, 8}), nullptr);
 }
 
-// The cells (49, -52) and (50, -51) fold onto one bucket, as do (49, -51) and (50, -52), so a box over
-// the four of them is binned twice in each of two buckets.
-TEST(QueryGridFolding, APieceBinnedTwiceInOneBucketIsFoundOnceAndLeavesIt) {
+// The grid folds cells onto a tile of 64 x 64 buckets, and a piece binned in cells covers at most 64 of
+// them, so no binned piece lies twice in one bucket. "Row", grown by the margin, covers the cells 0..63
+// of row 0, every bucket of the tile's first row, so a step over the cells 63 and 64 meets it in two
+// buckets (cell 64 folds onto cell 0's); "Wider" covers the cells 0..64 of row 2, one more than a
+// piece is binned in, and is tested by every query instead. Each is found once, and "Row" leaves its
+// buckets when moved.
+TEST(QueryGridFolding, PiecesAsWideAsATileAreFoundOnceAndLeaveTheirBuckets) {
     Runtime runtime;
-    GameObject* object = GameObject::Create("Folded");
-    object->transform().SetPosition({50, -51});
-    BoxCollider2D* folded = object->AddComponent<BoxCollider2D>();
-    folded->SetSize({1.5f, 1.5f});
-    EXPECT_EQ(Physics2D::OverlapPointAll({50, -51}).size(), 1u);
-    const std::vector<RaycastHit2D> hits = Physics2D::RaycastAll({48, -51}, {1, 0}, 5);
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].collider, folded);
-    EXPECT_NEAR(hits[0].distance, 1.25f, kTolerance);
+    BoxCollider2D* row = GridTestBox("Row", {32, 0.5f}, {63.5f, 0.5f});
+    BoxCollider2D* wider = GridTestBox("Wider", {32.5f, 2.5f}, {64.5f, 0.5f});
+    const auto stepLeftFrom = [](Vector2 origin) {
+        std::vector<RaycastHit2D> hits;
+        Physics2D::CircleCastAll(origin, 0.125f, {-1, 0}, 0.125f, LayerMask::Everything(), hits);
+        return hits;
+    };
+    for (const auto& [piece, end] :
+         {std::pair{row, Vector2{64, 0.5f}}, std::pair{wider, Vector2{65, 2.5f}}}) {
+        const std::vector<RaycastHit2D> hits = stepLeftFrom(end);
+        ASSERT_EQ(hits.size(), 1u) << piece->gameObject().name();
+        EXPECT_EQ(hits[0].collider, piece);
+        EXPECT_NEAR(hits[0].distance, 0.125f, kTolerance);
+        EXPECT_NEAR(hits[0].point.x, end.x - 0.25f, kTolerance);
+    }
+    // Hits merge the candidates of one collider, so the broad phase's own list shows a second find.
+    const BoxSweep overTheSeam{{{63.875f, 0.375f}, {64.125f, 0.625f}}, {-0.125f, 0}};
+    const std::vector<Candidate>& found = PhysicsWorld::Instance().Candidates(overTheSeam);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].collider, row);
+    EXPECT_EQ(Physics2D::OverlapPointAll({0.5f, 0.5f}).size(), 1u);
+    const std::vector<RaycastHit2D> along = Physics2D::RaycastAll({-5, 0.5f}, {1, 0}, 100);
+    ASSERT_EQ(along.size(), 1u);
+    EXPECT_NEAR(along[0].distance, 5.25f, kTolerance);
 
-    object->transform().SetPosition({0, 0});
-    EXPECT_EQ(Physics2D::OverlapPoint({50, -51}), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({49.4f, -51.6f}), nullptr);
-    EXPECT_EQ(Physics2D::OverlapPoint({0.7f, -0.7f}), folded);
+    row->transform().SetPosition({32, 10.5f});
+    EXPECT_TRUE(stepLeftFrom({64, 0.5f}).empty());
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({63.5f, 10.5f}), row);
 }
 
 }  // namespace

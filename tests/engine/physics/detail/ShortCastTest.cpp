@@ -1,7 +1,7 @@
 // Bullet-sized circle casts, whose few cells the broad phase walks at once without the box test along
-// the sweep: exact touches at the end of the reach, starts inside, casts without a direction, a piece
-// binned twice in one bucket, the line between a walk at once and the other walks, and a slanted step
-// past a corner that its bounds cover.
+// the sweep: exact touches at the end of the reach, starts inside, casts without a direction, steps
+// over the seam where the cells fold back onto the first buckets of the tile, the line between a walk
+// at once and the other walks, and a slanted step past a corner that its bounds cover.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,18 +36,22 @@ void PrintTo(const ShortCast& c, std::ostream* out) {
     *out << c.name;
 }
 
-// "Wall" covers [1.5, 2.5] x [0, 1], "Folded" [49.25, 50.75] x [-51.75, -50.25] (its cells (49, -52) and
-// (50, -51) fold onto one bucket, as do (49, -51) and (50, -52)), "Corner" [5, 6] x [5, 6], and "Ring"
-// is a circle of radius 0.25 at (0.5, 3.5).
+// "Wall" covers [1.5, 2.5] x [0, 1], "Seam" [63.25, 64.75] x [-64.75, -63.25] (its cells 63 and 64 of
+// each axis lie at the two ends of a tile's row and column of buckets), "Corner" [5, 6] x [5, 6],
+// "Ring" is a circle of radius 0.25 at (0.5, 3.5), and "Dot" one of radius 0.25 at (0.5, -0.5), in the
+// cell (0, -1) alone.
 class ShortCastTest : public testing::TestWithParam<ShortCast> {
 protected:
     void SetUp() override {
         GridTestBox("Wall", {2, 0.5f}, {1, 1});
-        GridTestBox("Folded", {50, -51}, {1.5f, 1.5f});
+        GridTestBox("Seam", {64, -64}, {1.5f, 1.5f});
         GridTestBox("Corner", {5.5f, 5.5f}, {1, 1});
         GameObject* ring = GameObject::Create("Ring");
         ring->transform().SetPosition({0.5f, 3.5f});
         ring->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+        GameObject* dot = GameObject::Create("Dot");
+        dot->transform().SetPosition({0.5f, -0.5f});
+        dot->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
     }
 
     Runtime runtime;
@@ -73,6 +77,10 @@ TEST_P(ShortCastTest, HitsWhatItsStepTouches) {
 
 // Along (1, -1) from (4.8, 5.1) the circle's right side reaches x = 5 at y 5.025, on the corner's left face.
 const float kOntoCornerFace = 0.075f * std::sqrt(2.0f);
+// Along (1, 1) from (-0.25, -1.25) the centres of the circle and "Dot" are 0.75 * sqrt(2) apart and touch
+// at 0.375; the touch lies 0.25 / sqrt(2) = 0.1767767 down and left of the dot's centre.
+constexpr float kOntoDot = 0.6856602f;
+constexpr float kDiagonal = 0.7071068f;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShortCastTest,
@@ -98,14 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
         ShortCast{"StartsOverlappingTheFace", {1.5f, 0.5f}, {-1, 0}, 0.15f, "Wall", 0, {1, 0}, {1.5f, 0.5f}},
         ShortCast{"NoDirectionOverlapping", {1.4f, 0.5f}, {0, 0}, 0.15f, "Wall", 0, {0, 0}, {1.4f, 0.5f}},
         ShortCast{"NoDirectionInTheOpen", {1.3f, 0.5f}, {0, 0}, 0.15f, "", 0, {}, {}},
-        ShortCast{"IntoAPieceBinnedTwiceInOneBucket",
-                  {49, -51},
+        // Over the cells (62..63, -65..-64): the rows -65 and -64 lie at the two ends of the tile.
+        ShortCast{"OverTheSeamOntoAPieceAcrossIt",
+                  {63, -64},
                   {1, 0},
                   0.125f,
-                  "Folded",
+                  "Seam",
                   0.125f,
                   {-1, 0},
-                  {49.25f, -51}},
+                  {63.25f, -64}},
+        // Over the cells (-1..0, -2..-1), whose columns -1 and 0 wrap to the two ends of the tile; the
+        // dot lies in the last of the four walked.
+        ShortCast{"DiagonallyIntoTheLastOfFourCells",
+                  {-0.25f, -1.25f},
+                  {1, 1},
+                  0.75f,
+                  "Dot",
+                  kOntoDot,
+                  {-kDiagonal, -kDiagonal},
+                  {0.3232233f, -0.6767767f}},
+        ShortCast{"DiagonallyJustShortOfTheDot", {-0.25f, -1.25f}, {1, 1}, 0.68f, "", 0, {}, {}},
         // Over two cells the walk is at once, over three it is another; the hit must not change.
         ShortCast{
             "OverTwoCellsOntoTheFace", {0.875f, 0.5f}, {1, 0}, 0.5f, "Wall", 0.5f, {-1, 0}, {1.5f, 0.5f}},
