@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/CacheLine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Routine.h"
@@ -19,7 +20,9 @@ inline constexpr FrameCallbacks kFixedUpdateCallback = 1;
 inline constexpr FrameCallbacks kUpdateCallback = 2;
 inline constexpr FrameCallbacks kLateUpdateCallback = 4;
 
-class Behaviour : public Component {
+// Aligned to a cache line, so that what every frame pass reads (the vtable pointer, the owner's
+// transform and the flags) always shares the object's first line.
+class alignas(kCacheLineBytes) Behaviour : public Component {
 public:
     bool enabled() const { return enabledFlag; }
     void SetEnabled(bool enabled);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CacheLine.h"
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Object.h"
@@ -33,7 +34,7 @@ protected:
     ~IdleWatcher() = default;
 };
 
-class GameObject final : public Object {
+class alignas(kCacheLineBytes) GameObject final : public Object {
 public:
     // Creates an object in the running world, under parent when one is given.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -122,24 +123,25 @@ private:
         }
     }
 
-    std::string objectName;
-    std::string objectTag = "Untagged";
-    int objectLayer = 0;
+    // What every move and every activity test reads comes first, on the object's first line.
     bool activeFlag = true;
     bool activeInHierarchyValue = true;
     bool live = false;  // false while a template or scene is still being built
     bool kept = false;  // kept across scene loads (set on roots)
     bool destroyPending = false;
-    uint64_t creationSequence = 0;
     // Colliders of this object in the physics world: a move of an object without any needs no search
     // of its components for them.
     int worldColliders = 0;
-    IdleWatcher* idleWatcher = nullptr;
-    uint32_t idleNumber = 0;
+    int objectLayer = 0;
     GameObject* parentObject = nullptr;
     std::vector<GameObject*> childObjects;
     std::vector<std::unique_ptr<Component>> componentList;
     Transform* transformComponent = nullptr;
+    IdleWatcher* idleWatcher = nullptr;
+    uint32_t idleNumber = 0;
+    std::string objectName;
+    std::string objectTag = "Untagged";
+    uint64_t creationSequence = 0;
 };
 
 void Destroy(GameObject* object, float delaySeconds = 0.0f);

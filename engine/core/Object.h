@@ -55,8 +55,9 @@ private:
 };
 
 inline Object* Object::Resolve(ObjectHandle handle) {
+    // The null handle needs no test of its own: slot 0 exists once any object does and never holds one.
     const std::vector<detail::ObjectSlot>& slots = detail::objectSlots.slots;
-    if (handle.index == 0 || handle.index >= slots.size()) {
+    if (handle.index >= slots.size()) {
         return nullptr;
     }
     const detail::ObjectSlot& slot = slots[handle.index];

@@ -3,6 +3,7 @@
 // or an ancestor changes, since most objects are read far more often than they move.
 #pragma once
 
+#include "engine/core/CacheLine.h"
 #include "engine/core/Component.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-class Transform final : public Component {
+class alignas(kCacheLineBytes) Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPositionValue; }
     void SetLocalPosition(Vector3 position) {
@@ -91,14 +92,16 @@ private:
     void ForgetWorldPose();
     void ForgetChildPoses();
 
-    Vector3 localPositionValue;
-    float localRotationValue = 0.0f;
-    Vector3 localScaleValue = Vector3::One();
-    mutable WorldPose keptWorldPose;
-    mutable Mathf::Turn keptLocalTurn;
+    // The flags and the kept pose share the object's first line with the owner, which is what reading a
+    // position, moving a childless object and asking its heading touch.
     mutable bool worldPoseKept = false;
     mutable bool localTurnKept = true;  // the turn's defaults are those of rotation 0
     bool localIdentity = true;          // position +0, rotation 0 and scale 1: see ToParentSpace
+    mutable WorldPose keptWorldPose;
+    Vector3 localPositionValue;
+    float localRotationValue = 0.0f;
+    Vector3 localScaleValue = Vector3::One();
+    mutable Mathf::Turn keptLocalTurn;
 };
 
 }  // namespace engine

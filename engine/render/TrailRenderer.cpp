@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// Inline, as is DropExpired: the pass below is their only caller, and reaching them would cost about as
-// much as their work.
+// Inline, as are DropExpired and LayPoint: the pass below is their only caller, and reaching them would
+// cost about as much as their work.
 inline void TrailRenderer::AdvanceFrame(float deltaTime) {
     clock += deltaTime;
     DropExpired();
@@ -20,23 +20,39 @@ inline void TrailRenderer::AdvanceFrame(float deltaTime) {
     }
     const Vector3 here = transform().position();
     if (firstLive == trail.size() || (here - trail.back().position).Magnitude() >= minVertexDistance) {
-        trail.push_back({here, clock});
+        LayPoint(here);
     }
 }
 
 // The points were laid in clock order, so the expired ones are the front of the live part.
 inline void TrailRenderer::DropExpired() {
-    const size_t count = trail.size();
     const double lifetime = time;
-    size_t live = firstLive;
+    if (firstLive == trail.size() || !(clock - oldestLaidAt >= lifetime)) {
+        return;
+    }
+    const size_t count = trail.size();
+    size_t live = firstLive + 1;
     while (live < count && clock - trail[live].laidAt >= lifetime) {
         ++live;
     }
-    if (live * 2 >= count) {
-        trail.erase(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(live));
-        live = 0;
+    if (live == count) {
+        Clear();
+        return;
     }
     firstLive = live;
+    oldestLaidAt = trail[live].laidAt;
+}
+
+// A full buffer whose dead part is the larger one makes room by moving the live part to its front, so
+// the live points move once per filling of the buffer rather than once per lifetime.
+inline void TrailRenderer::LayPoint(Vector3 position) {
+    if (firstLive == trail.size()) {
+        oldestLaidAt = clock;
+    } else if (trail.size() == trail.capacity() && firstLive * 2 >= trail.size()) {
+        trail.erase(trail.begin(), trail.begin() + static_cast<std::ptrdiff_t>(firstLive));
+        firstLive = 0;
+    }
+    trail.push_back({position, clock});
 }
 
 // Nothing a trail does changes the frame's time, so the pass reads it once for all of them.

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/CacheLine.h"
 #include "engine/core/Fields.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -24,13 +25,14 @@ struct TrailPoint {
 
 class TrailRenderer : public Renderer {
 public:
-    float time = 5.0f;
     float startWidth = 1.0f;  // at the object
     float endWidth = 1.0f;    // at the oldest point
     Color startColor = Color::White();
     Color endColor = Color::White();
-    bool emitting = true;
+    // What every frame's advance reads, on one cache line together with the trail's own state below.
+    alignas(kCacheLineBytes) float time = 5.0f;
     float minVertexDistance = 0.1f;
+    bool emitting = true;
 
     SELKA_FIELDS(time, startWidth, endWidth, emitting, minVertexDistance)
 
@@ -48,12 +50,17 @@ private:
     static detail::AfterUpdateList& LiveTrails();
     void AdvanceFrame(float deltaTime);
     void DropExpired();
+    void LayPoint(Vector3 position);
 
-    // Expired points are only counted off the front and cleared out once they are the larger part, so
-    // a trail that drops a point every frame does not shift the rest every frame.
-    std::vector<TrailPoint> trail;
-    size_t firstLive = 0;
     double clock = 0.0;
+    // The oldest live point's, kept so that a frame which drops nothing reads no point; stale while the
+    // trail is empty.
+    double oldestLaidAt = 0.0;
+    // Expired points are only counted off the front, and cleared out when all have expired or when the
+    // buffer is full and they are its larger part, so a trail that drops a point every frame does not
+    // shift the rest every frame.
+    size_t firstLive = 0;
+    std::vector<TrailPoint> trail;
 };
 
 }  // namespace engine
