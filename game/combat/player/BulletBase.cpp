@@ -44,9 +44,7 @@ void BulletBase::ParamSet(GunsStatus& SetStatus) {
     transform().SetLocalScale({DefaultSize.x * size, DefaultSize.y * size, 0.0f});
     ColSize = DefaultColSize * size;
     MovedDistance = 0.0f;
-    if (Ren) {
-        Ren->color = engine::Color::White();
-    }
+    TintSprite(engine::Color::White());
     ElaseDistance = SetStatus.GetElaseDistance();
     ElaseTime = kLingerSeconds;
     BulletSpeed = SetStatus.GetBulletSpeed();
@@ -90,6 +88,14 @@ void BulletBase::SnapshotDamage(GunsStatus& SetStatus) {
     }
 }
 
+// Any colour but the flight colour, which the next frame of flight writes again.
+void BulletBase::TintSprite(engine::Color colour) {
+    if (Ren) {
+        Ren->color = colour;
+    }
+    flightLook.shown = false;
+}
+
 void BulletBase::PlayHitSE(int SetSoundID, float SetVolume) const {
     if (!Status || SetSoundID < 0 || static_cast<size_t>(SetSoundID) >= Status->HitSE.size() ||
         !Status->HitSE[static_cast<size_t>(SetSoundID)] || !SoundPool::Instance) {
@@ -127,9 +133,7 @@ void BulletBase::Elased_Fixed(float dt) {
     if (BulletEffect) {
         BulletEffect->emission.enabled = false;
     }
-    if (Ren) {
-        Ren->color = ColorStorage::ElaseColor;
-    }
+    TintSprite(ColorStorage::ElaseColor);
     ElaseTime -= dt;
     if (ElaseTime >= 0.0f) {
         return;

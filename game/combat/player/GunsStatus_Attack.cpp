@@ -63,9 +63,9 @@ float GunPercent(const GunsStatus& gun, BulletBase::BulletType type) {
     percent += When(gun.HasMod(25) && heroine->EnemyDestroyAfterTime <= ModParam(33), ModParam(34));
     percent += When(gun.HasMod(34), ModParam(46));
     percent += When(gun.HasMod(47), [] { return ModParam(66) * CursedCharms(); });
-    percent += When(Charm(117), [] { return CharmParam(132) * OverclockCores(); });
-    percent += When(Charm(129), LevelPoint(0) * CompanionLevel(kAttackStatus));
-    percent += When(Charm(129), kPercentPerChip * ChipCount());
+    percent += When(heroine->HasCharm(117), [] { return CharmParam(132) * OverclockCores(); });
+    percent += When(heroine->HasCharm(129), LevelPoint(0) * CompanionLevel(kAttackStatus));
+    percent += When(heroine->HasCharm(129), kPercentPerChip * ChipCount());
     return percent;
 }
 
@@ -74,34 +74,37 @@ float CharmPercentUpToCharge(float percent, GunsStatus& gun, PlayerBase& heroine
     const InGameDataManager& record = InGameDataManager::Required();
     float life = static_cast<float>(record.Life);
     // Working out the maximum also settles PlayerMaxLife, so only the rows that need it ask for it.
-    float maxLife = Charm(8) || Charm(12) ? static_cast<float>(heroine.GetMaxLife()) : 0.0f;
-    percent += When(Charm(1), CharmParam(3));
-    if (Charm(2)) {
+    float maxLife =
+        heroine.HasCharm(8) || heroine.HasCharm(12) ? static_cast<float>(heroine.GetMaxLife()) : 0.0f;
+    percent += When(heroine.HasCharm(1), CharmParam(3));
+    if (heroine.HasCharm(2)) {
         heroine.isElementLow = gun.isElementLow(CharmParam(4) / 100.0f);
         percent += When(heroine.isElementLow, CharmParam(5));
     }
     float gaugeUsed = Clamp(std::fabs(gun.GetElementPer()), 0.0f, 1.0f);
-    percent += When(Charm(3), Lerp(CharmParam(7), CharmParam(6), gaugeUsed));
-    percent += When(Charm(5), CharmParam(9));
-    percent += When(Charm(8) && life == maxLife, CharmParam(12));
-    percent += When(Charm(12), Lerp(CharmParam(15), CharmParam(14), Clamp(life / maxLife, 0.0f, 1.0f)));
-    percent += When(Charm(18) && record.Charm18_Count == 1, CharmParam(24));
-    percent += When(Charm(19) && record.Charm19_Count == 1, CharmParam(25));
+    percent += When(heroine.HasCharm(3), Lerp(CharmParam(7), CharmParam(6), gaugeUsed));
+    percent += When(heroine.HasCharm(5), CharmParam(9));
+    percent += When(heroine.HasCharm(8) && life == maxLife, CharmParam(12));
+    percent +=
+        When(heroine.HasCharm(12), Lerp(CharmParam(15), CharmParam(14), Clamp(life / maxLife, 0.0f, 1.0f)));
+    percent += When(heroine.HasCharm(18) && record.Charm18_Count == 1, CharmParam(24));
+    percent += When(heroine.HasCharm(19) && record.Charm19_Count == 1, CharmParam(25));
     float count21 = static_cast<float>(record.Charm21_Count);
-    percent += When(Charm(21), Clamp(CharmParam(28) * count21, 0.0f, CharmParam(29)));
+    percent += When(heroine.HasCharm(21), Clamp(CharmParam(28) * count21, 0.0f, CharmParam(29)));
     float count28 = static_cast<float>(record.Charm28_Count);
-    percent += When(Charm(28), Clamp(CharmParam(38) * count28, 0.0f, CharmParam(39)));
-    percent += When(Charm(41) && heroine.ElementOverAfterTime <= CharmParam(53), CharmParam(54));
+    percent += When(heroine.HasCharm(28), Clamp(CharmParam(38) * count28, 0.0f, CharmParam(39)));
+    percent += When(heroine.HasCharm(41) && heroine.ElementOverAfterTime <= CharmParam(53), CharmParam(54));
     float scrapShare = Clamp(static_cast<float>(record.Scrap_Cursed) / CharmParam(56), 0.0f, 1.0f);
-    percent += When(Charm(43), CharmParam(57) * scrapShare);
-    percent += When(Charm(49), CharmParam(65) * static_cast<float>(BulletCalc::FieldEnemyCount));
-    percent += When(Charm(58) && heroine.ElementCollapseAfterTime <= CharmParam(77), CharmParam(78));
-    percent += When(Charm(62), CharmParam(83) * CharmsHeld());
-    percent += When(Charm(64), CharmParam(85) * ChainTowardOwnColour(gun, heroine));
+    percent += When(heroine.HasCharm(43), CharmParam(57) * scrapShare);
+    percent += When(heroine.HasCharm(49), CharmParam(65) * static_cast<float>(BulletCalc::FieldEnemyCount));
+    percent +=
+        When(heroine.HasCharm(58) && heroine.ElementCollapseAfterTime <= CharmParam(77), CharmParam(78));
+    percent += When(heroine.HasCharm(62), CharmParam(83) * CharmsHeld());
+    percent += When(heroine.HasCharm(64), CharmParam(85) * ChainTowardOwnColour(gun, heroine));
     float quietShare = Clamp(heroine.LastShotTimeCount, 0.0f, CharmParam(99)) / CharmParam(99);
-    percent += When(Charm(75), CharmParam(100) * quietShare);
-    percent += When(Charm(79) && isTeleportAfterAttack(), CharmParam(103));
-    percent += When(Charm(122), CharmParam(139));
+    percent += When(heroine.HasCharm(75), CharmParam(100) * quietShare);
+    percent += When(heroine.HasCharm(79) && isTeleportAfterAttack(), CharmParam(103));
+    percent += When(heroine.HasCharm(122), CharmParam(139));
     return percent;
 }
 
@@ -110,20 +113,20 @@ float CharmPercentFromCharge(float percent, const GunsStatus& gun, PlayerBase& h
     InGameDataManager& record = InGameDataManager::Required();
     if (gun.Gimmick_isCharge) {
         heroine.AutoCharge_Count = std::max(0, heroine.AutoCharge_Count - 1);
-        percent += When(Charm(80), CharmParam(104));
+        percent += When(heroine.HasCharm(80), CharmParam(104));
     }
-    if (Charm(90) && record.Charm90_Count != 0) {
+    if (heroine.HasCharm(90) && record.Charm90_Count != 0) {
         record.Charm90_Count = 0;
         percent += CharmParam(112);
     }
     float fightTime = heroine.BattleStartAfterTime;
-    percent += When(Charm(139) && fightTime <= CharmParam(157), CharmParam(158));
-    percent += When(Charm(97), [] { return CharmParam(117) * CursedCharms(); });
-    percent += When(Charm(146), CharmParam(166));
-    percent += When(Charm(148), Clamp(fightTime * CharmParam(172), 0.0f, CharmParam(173)));
+    percent += When(heroine.HasCharm(139) && fightTime <= CharmParam(157), CharmParam(158));
+    percent += When(heroine.HasCharm(97), [] { return CharmParam(117) * CursedCharms(); });
+    percent += When(heroine.HasCharm(146), CharmParam(166));
+    percent += When(heroine.HasCharm(148), Clamp(fightTime * CharmParam(172), 0.0f, CharmParam(173)));
     float lifeShare = Clamp(static_cast<float>(heroine.PlayerMaxLife) / CharmParam(185), 0.0f, 1.0f);
-    percent += When(Charm(156), CharmParam(186) * lifeShare);
-    percent += When(Charm(115), [] { return CharmParam(130) * OverclockCores(); });
+    percent += When(heroine.HasCharm(156), CharmParam(186) * lifeShare);
+    percent += When(heroine.HasCharm(115), [] { return CharmParam(130) * OverclockCores(); });
     return percent;
 }
 

@@ -47,27 +47,27 @@ bool TakeThirdHit() {
 
 float CriticalCharmSum(float sum, const GunsStatus& gun, const PlayerBase& heroine) {
     const InGameDataManager& record = InGameDataManager::Required();
-    sum += When(Charm(29), CharmParam(41) * static_cast<float>(record.Charm29_Count));
-    if (Charm(33) && TakeThirdHit()) {
+    sum += When(heroine.HasCharm(29), CharmParam(41) * static_cast<float>(record.Charm29_Count));
+    if (heroine.HasCharm(33) && TakeThirdHit()) {
         sum += kSureCritical;
     }
     bool isShielded = record.ShieldCount > 0 || heroine.ReviveShieldCount > 0;
-    sum += When(Charm(44) && isShielded, CharmParam(58));
-    sum += When(Charm(46), CharmParam(61));
-    if (Charm(51)) {
+    sum += When(heroine.HasCharm(44) && isShielded, CharmParam(58));
+    sum += When(heroine.HasCharm(46), CharmParam(61));
+    if (heroine.HasCharm(51)) {
         sum += Lerp(CharmParam(67), CharmParam(68), engine::Random::Global().value());
     }
-    sum -= When(Charm(54), CharmParam(72));
-    sum += When(Charm(57) && heroine.ElementCollapseAfterTime <= CharmParam(75), CharmParam(76));
-    sum += When(Charm(63), CharmParam(84) * CharmsHeld());
-    sum += When(Charm(65), CharmParam(87) * ChainTowardOwnColour(gun, heroine));
-    sum += When(Charm(77) && isTeleportAfterAttack(), CharmParam(101));
-    sum += When(Charm(98), [] { return CharmParam(118) * CursedCharms(); });
-    sum -= When(Charm(104) && !Charm(96), CharmParam(123));
-    sum += When(Charm(125), CharmParam(142));
+    sum -= When(heroine.HasCharm(54), CharmParam(72));
+    sum += When(heroine.HasCharm(57) && heroine.ElementCollapseAfterTime <= CharmParam(75), CharmParam(76));
+    sum += When(heroine.HasCharm(63), CharmParam(84) * CharmsHeld());
+    sum += When(heroine.HasCharm(65), CharmParam(87) * ChainTowardOwnColour(gun, heroine));
+    sum += When(heroine.HasCharm(77) && isTeleportAfterAttack(), CharmParam(101));
+    sum += When(heroine.HasCharm(98), [] { return CharmParam(118) * CursedCharms(); });
+    sum -= When(heroine.HasCharm(104) && !heroine.HasCharm(96), CharmParam(123));
+    sum += When(heroine.HasCharm(125), CharmParam(142));
     float lifeShare = Clamp(static_cast<float>(heroine.PlayerMaxLife) / CharmParam(183), 0.0f, 1.0f);
-    sum += When(Charm(155), CharmParam(184) * lifeShare);
-    sum += When(Charm(129), LevelPoint(1) * CompanionLevel(kCriticalStatus));
+    sum += When(heroine.HasCharm(155), CharmParam(184) * lifeShare);
+    sum += When(heroine.HasCharm(129), LevelPoint(1) * CompanionLevel(kCriticalStatus));
     return sum;
 }
 
@@ -77,7 +77,7 @@ float HeroineGunCriticalBonus(const GunsStatus& gun) {
         return 0.0f;
     }
     float sum = CriticalModSum(gun, *heroine);
-    sum += When(Charm(15), gun.CriticalPer);
+    sum += When(heroine->HasCharm(15), gun.CriticalPer);
     return CriticalCharmSum(sum, gun, *heroine);
 }
 
@@ -109,18 +109,18 @@ float CriticalDamageModSum(const GunsStatus& gun, PlayerBase& heroine) {
 float CriticalDamageCharmSum(float sum, const GunsStatus& gun, const PlayerBase& heroine) {
     const InGameDataManager& record = InGameDataManager::Required();
     float count30 = static_cast<float>(record.Charm30_Count);
-    sum += When(Charm(30), Clamp(CharmParam(43) * count30, 0.0f, CharmParam(44)));
+    sum += When(heroine.HasCharm(30), Clamp(CharmParam(43) * count30, 0.0f, CharmParam(44)));
     float movesSinceShot = static_cast<float>(heroine.MoveCount_AttackReset);
-    sum += When(Charm(39), Clamp(CharmParam(50) * movesSinceShot, 0.0f, CharmParam(51)));
-    sum += When(Charm(46), CharmParam(62));
-    sum += When(Charm(54), CharmParam(71));
+    sum += When(heroine.HasCharm(39), Clamp(CharmParam(50) * movesSinceShot, 0.0f, CharmParam(51)));
+    sum += When(heroine.HasCharm(46), CharmParam(62));
+    sum += When(heroine.HasCharm(54), CharmParam(71));
     float moveShare = Clamp(
         Clamp(heroine.LastMoveDistancce / kMoveDistanceScale, CharmParam(79), CharmParam(80)), 0.0f, 1.0f);
-    sum +=
-        When(Charm(59) && heroine.MoveAfterShotCount == 0, Lerp(CharmParam(79), CharmParam(80), moveShare));
-    sum += When(Charm(66), CharmParam(89) * ChainTowardOwnColour(gun, heroine));
-    sum += When(Charm(99), [] { return CharmParam(119) * CursedCharms(); });
-    sum += When(Charm(124), CharmParam(141));
+    sum += When(heroine.HasCharm(59) && heroine.MoveAfterShotCount == 0,
+                Lerp(CharmParam(79), CharmParam(80), moveShare));
+    sum += When(heroine.HasCharm(66), CharmParam(89) * ChainTowardOwnColour(gun, heroine));
+    sum += When(heroine.HasCharm(99), [] { return CharmParam(119) * CursedCharms(); });
+    sum += When(heroine.HasCharm(124), CharmParam(141));
     return sum;
 }
 

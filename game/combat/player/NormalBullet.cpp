@@ -167,12 +167,13 @@ engine::GameObject* NormalBullet::NearestTargetPoint() const {
     return nearest;
 }
 
-void NormalBullet::TrailColorSet(const BulletBase& bullet) {
-    if (!bullet.Status || bullet.isElase) {
+// The colours follow only the element and the size, so they are written when those or the sprite's
+// colour changed: this runs for every bullet in every frame.
+void NormalBullet::TrailColorSet(BulletBase& bullet) {
+    if (bullet.isElase || bullet.ShowsFlightLook() || !bullet.Status) {
         return;
     }
     const engine::Color start = ElementColor(ColorStorage::ElementTrail_StartColor, bullet.BulletElement);
-    // Each reference resolved once: this runs for every bullet in every frame.
     if (engine::SpriteRenderer* sprite = bullet.Ren.get()) {
         sprite->color = start;
     }
@@ -181,6 +182,7 @@ void NormalBullet::TrailColorSet(const BulletBase& bullet) {
         trail->endColor = ElementColor(ColorStorage::ElementTrail_EndColor, bullet.BulletElement);
         trail->startWidth = 2.0f * bullet.ColSize;
     }
+    bullet.RememberFlightLook();
 }
 
 void NormalBullet::BulletTypeEffect(engine::Vector2 HitPos) {

@@ -49,7 +49,7 @@ private:
     void MoveUp(BulletBase& bullet, float MovingSpeed, engine::Vector2 heading);
     // For a homing bullet; true when it turned it.
     bool HomingRotation(BulletBase& bullet);
-    void TrailColorSet(const BulletBase& bullet);
+    void TrailColorSet(BulletBase& bullet);
     engine::GameObject* NearestTargetPoint() const;
     void BlastDamage(engine::Vector2 HitPos);
 };

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/game/combat/player/BulletFixture.h"
 
 namespace game {
@@ -20,7 +23,18 @@ protected:
     void Fly(int frames) { Frames(frames, kFrameSeconds); }
 
     static engine::Vector2 Position(const BulletBase& bullet) { return bullet.transform().position(); }
+
+    // The test bullets are made without a sprite and a trail; this gives the bullet both.
+    static void AttachLook(BulletBase& bullet) {
+        bullet.Ren = bullet.gameObject().AddComponent<engine::SpriteRenderer>();
+        bullet.normalbullet->TrailRen = bullet.gameObject().AddComponent<engine::TrailRenderer>();
+    }
 };
+
+const engine::Color kRedTrailStart{1, 0.45f, 0.45f, 1};
+const engine::Color kRedTrailEnd{1, 0, 0, 0};
+const engine::Color kBlueTrailStart{0.45f, 0.45f, 1, 1};
+const engine::Color kBlueTrailEnd{0, 0, 1, 0};
 
 TEST_F(NormalBulletTest, OneFramesCastTouchesEveryEnemyWithinItsStepAndNoFurther) {
     Arm(GunsStatus::GunType::Red);
@@ -172,6 +186,79 @@ TEST_F(NormalBulletTest, AnEraseBlastGoesOffOnceWhereTheRangeRanOut) {
 
     EXPECT_TRUE(bullet.isElase);
     EXPECT_EQ(Lost(aside), 30);
+}
+
+// The colours are written when the element or the size changed and otherwise left alone, so a colour
+// written from outside between those changes stays.
+TEST_F(NormalBulletTest, TheFlightColoursAreWrittenAgainOnlyAfterTheElementOrTheSizeChanged) {
+    Arm(GunsStatus::GunType::Red);
+    BulletBase& bullet = Fire({0, 0}, 0);
+    AttachLook(bullet);
+    bullet.BulletSpeed = 0.6f;
+    bullet.ElaseDistance = 100.0f;
+    bullet.ColSize = 0.25f;
+    engine::SpriteRenderer& sprite = *bullet.Ren;
+    engine::TrailRenderer& trail = *bullet.normalbullet->TrailRen;
+
+    Fly(1);
+    EXPECT_EQ(sprite.color, kRedTrailStart);
+    EXPECT_EQ(trail.startColor, kRedTrailStart);
+    EXPECT_EQ(trail.endColor, kRedTrailEnd);
+    EXPECT_EQ(trail.startWidth, 0.5f);
+
+    const engine::Color outside{0, 0, 0, 1};
+    sprite.color = outside;
+    trail.startWidth = 3.0f;
+    Fly(1);
+    EXPECT_EQ(sprite.color, outside);
+    EXPECT_EQ(trail.startWidth, 3.0f);
+
+    bullet.BulletElement = 1;
+    Fly(1);
+    EXPECT_EQ(sprite.color, kBlueTrailStart);
+    EXPECT_EQ(trail.startColor, kBlueTrailStart);
+    EXPECT_EQ(trail.endColor, kBlueTrailEnd);
+    EXPECT_EQ(trail.startWidth, 0.5f);
+
+    bullet.ColSize = 0.5f;
+    Fly(1);
+    EXPECT_EQ(trail.startWidth, 1.0f);
+}
+
+// A bullet fired again from the pool has the same element and size as before, but the shot turned its
+// sprite white (and the erase made it clear), so its first frame writes the flight colour again.
+TEST_F(NormalBulletTest, ABulletFiredAgainFromThePoolShowsItsFlightColourFromItsFirstFrame) {
+    struct Case {
+        const char* name;
+        bool erasedFirst;
+    };
+    for (const Case& check : {Case{"taken back in flight", false}, Case{"erased, then taken back", true}}) {
+        SCOPED_TRACE(check.name);
+        Arm(GunsStatus::GunType::Red);
+        BulletBase& bullet = Fire({0, 0}, 0);
+        AttachLook(bullet);
+        bullet.BulletSpeed = 0.6f;
+        bullet.ElaseDistance = 100.0f;
+        Fly(1);
+        ASSERT_EQ(bullet.Ren->color, kRedTrailStart);
+        if (check.erasedFirst) {
+            bullet.ElaseDistance = 0.0f;
+            Fly(2);  // two frames hold at least one fixed step
+            ASSERT_TRUE(bullet.isElase);
+            EXPECT_EQ(bullet.Ren->color, engine::Color(1, 1, 1, 0));
+        }
+        gun->BulletPool->AllPooling();
+
+        BulletBase& again = Fire({1, 1}, 0);
+        ASSERT_EQ(&again, &bullet);
+        EXPECT_EQ(again.Ren->color, engine::Color::White());
+        again.BulletSpeed = 0.6f;
+        again.ElaseDistance = 100.0f;
+        Fly(1);
+        EXPECT_EQ(again.Ren->color, kRedTrailStart);
+        EXPECT_EQ(again.normalbullet->TrailRen->startColor, kRedTrailStart);
+        gun->BulletPool->AllPooling();
+    }
 }
 
 }  // namespace
