@@ -70,6 +70,7 @@ private:
     Vector2 syncedScale;
     bool registered = false;
     bool syncQueued = false;    // moved by code since the world last looked
+    bool syncsAlways = false;   // a synced value is NaN, unequal to itself: every sync takes it as moved
     uint64_t registration = 0;  // order of entry into the world, the tie-break of equal results
     std::vector<uint32_t> gridSlots;  // its pieces' entries in the queries' grid
 };

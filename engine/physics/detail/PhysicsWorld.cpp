@@ -275,6 +275,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider, bool force) {
     collider.syncedPosition = position;
     collider.syncedRotation = rotation;
     collider.syncedScale = scale;
+    collider.syncsAlways = position != position || rotation != rotation || scale != scale;
     collider.pieces.clear();
     collider.BuildWorldPieces(collider.pieces);
     queryGrid.Place(collider, collider.registration);
@@ -376,9 +377,12 @@ void PhysicsWorld::SyncTransforms() {
     for (Rigidbody2D* rigidbody : rigidbodies) {
         SyncRigidbody(*rigidbody);
     }
+    // Every change of a transform queues the colliders it moves, so one left out is where it was synced.
     for (Collider2D* collider : colliders) {
-        collider->syncQueued = false;
-        SyncCollider(*collider, false);
+        if (collider->syncQueued || collider->syncsAlways) {
+            collider->syncQueued = false;
+            SyncCollider(*collider, false);
+        }
     }
     moved.clear();
     syncedFrame = clock.frameCount;

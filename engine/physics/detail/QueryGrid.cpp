@@ -90,6 +90,34 @@ void WalkColumns(const Lane& along, const Lane& across, int64_t firstColumn, int
     }
 }
 
+// Within this distance of the origin a float's floor fits an int32_t and equals CellCoordinate's: the
+// cell is one unit across, so the division in double changes nothing, and both truncate toward zero.
+constexpr float kNearCoordinate = 1e9f;
+static_assert(QueryGrid::kCellSize == 1.0f, "the near cells are taken without a division");
+
+// The four coordinates side by side, so that the compiler takes their floors at once.
+using Corners = std::array<float, 4>;
+using CornerCells = std::array<int32_t, 4>;
+
+// Their sizes add up to no less than the largest, and to NaN or infinity with any such among them.
+bool IsNear(const Corners& corners) {
+    float sum = 0.0f;
+    for (float corner : corners) {
+        sum += std::abs(corner);
+    }
+    return sum < kNearCoordinate;
+}
+
+// A float beyond 2^24 is whole, so its truncation converts back exactly and needs no fix-up.
+CornerCells NearCellsOf(const Corners& corners) {
+    CornerCells cells;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto truncated = static_cast<int32_t>(corners[i]);
+        cells[i] = truncated - static_cast<int32_t>(static_cast<float>(truncated) > corners[i]);
+    }
+    return cells;
+}
+
 bool InGridOrder(const Candidate& a, const Candidate& b) {
     return a.registration != b.registration ? a.registration < b.registration : a.piece < b.piece;
 }
@@ -222,10 +250,15 @@ bool QueryGrid::IsFirstLook(Entry& entry) {
     return true;
 }
 
-void QueryGrid::KeepTouching(uint32_t slot, std::vector<Candidate>& found) {
-    Entry& entry = entries[slot];
-    if (IsFirstLook(entry)) {
-        found.push_back({entry.collider, entry.piece, entry.registration});
+inline void QueryGrid::KeepTouching(uint32_t bucket, const ShapeBounds& bounds,
+                                    std::vector<Candidate>& found) {
+    for (const Binned& piece : buckets[bucket]) {
+        if (Touch(piece.bounds, bounds)) {
+            Entry& entry = entries[piece.slot];
+            if (IsFirstLook(entry)) {
+                found.push_back({entry.collider, entry.piece, entry.registration});
+            }
+        }
     }
 }
 
@@ -292,6 +325,47 @@ void QueryGrid::CollectBinned(const BoxSweep& sweep, const ShapeBounds& bounds, 
     }
 }
 
+// The walk at once that the general path takes for the same bounds, over the same buckets in the same
+// order, with the cells worked out in float and int32_t; false, having done nothing, for any other.
+inline bool QueryGrid::CollectNearWithinTwoByTwo(const ShapeBounds& bounds, std::vector<Candidate>& found) {
+    const Corners corners{bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y};
+    if (!IsNear(corners)) {
+        return false;
+    }
+    const auto [minX, minY, maxX, maxY] = NearCellsOf(corners);
+    // Bounds turned inside out wrap far above one.
+    const auto columns = static_cast<uint32_t>(maxX - minX);
+    const auto rows = static_cast<uint32_t>(maxY - minY);
+    if ((columns | rows) > 1 || (columns + 1) * (rows + 1) > liveEntries) {
+        return false;
+    }
+    KeepTouching(BucketOf(minX, minY), bounds, found);
+    if (columns != 0) {
+        KeepTouching(BucketOf(maxX, minY), bounds, found);
+    }
+    if (rows != 0) {
+        KeepTouching(BucketOf(minX, maxY), bounds, found);
+        if (columns != 0) {
+            KeepTouching(BucketOf(maxX, maxY), bounds, found);
+        }
+    }
+    return true;
+}
+
+void QueryGrid::CollectFromCells(const BoxSweep& sweep, const ShapeBounds& bounds,
+                                 std::vector<Candidate>& found) {
+    const CellRange cells = CellsOf(bounds);
+    if (cells.IsWalkedAtOnce(liveEntries)) {
+        ForEachBucket(cells, [&](uint32_t bucket) { KeepTouching(bucket, bounds, found); });
+        return;
+    }
+    RefreshOccupiedIfStale();
+    const ShapeBounds binned = Intersection(bounds, occupied);
+    if (!IsEmpty(binned)) {
+        CollectBinned(sweep, bounds, binned, found);
+    }
+}
+
 // Each piece is kept at most once, so room for all of them means the list grows only with the world.
 // A small sweep (a bullet's step) walks its few cells at once: no walk along it is reckoned cheaper,
 // and weighing the others would cost more than the walk; nor the box test along the sweep, which would
@@ -303,21 +377,8 @@ void QueryGrid::Collect(const BoxSweep& sweep, std::vector<Candidate>& found) {
     found.clear();
     found.reserve(liveEntries);
     const ShapeBounds bounds = CoveredBounds(sweep);
-    const CellRange cells = CellsOf(bounds);
-    if (cells.IsWalkedAtOnce(liveEntries)) {
-        ForEachBucket(cells, [&](uint32_t bucket) {
-            for (const Binned& piece : buckets[bucket]) {
-                if (Touch(piece.bounds, bounds)) {
-                    KeepTouching(piece.slot, found);
-                }
-            }
-        });
-    } else {
-        RefreshOccupiedIfStale();
-        const ShapeBounds binned = Intersection(bounds, occupied);
-        if (!IsEmpty(binned)) {
-            CollectBinned(sweep, bounds, binned, found);
-        }
+    if (!CollectNearWithinTwoByTwo(bounds, found)) {
+        CollectFromCells(sweep, bounds, found);
     }
     for (uint32_t slot : wideSlots) {
         Keep(slot, entries[slot].bounds, sweep, bounds, found);

@@ -95,13 +95,16 @@ private:
     uint32_t NewSlot();
     void Unbin(uint32_t slot);
     bool IsFirstLook(Entry& entry);
-    void KeepTouching(uint32_t slot, std::vector<Candidate>& found);
+    // Keeps the pieces of the bucket whose bounds touch the query's.
+    void KeepTouching(uint32_t bucket, const ShapeBounds& bounds, std::vector<Candidate>& found);
     void Keep(uint32_t slot, const ShapeBounds& pieceBounds, const BoxSweep& sweep, const ShapeBounds& bounds,
               std::vector<Candidate>& found);
     void KeepBinned(uint32_t bucket, const BoxSweep& sweep, const ShapeBounds& bounds,
                     std::vector<Candidate>& found);
     void Occupy(const ShapeBounds& bounds);
     void RefreshOccupiedIfStale();
+    bool CollectNearWithinTwoByTwo(const ShapeBounds& bounds, std::vector<Candidate>& found);
+    void CollectFromCells(const BoxSweep& sweep, const ShapeBounds& bounds, std::vector<Candidate>& found);
     void CollectBinned(const BoxSweep& sweep, const ShapeBounds& bounds, const ShapeBounds& binned,
                        std::vector<Candidate>& found);
 

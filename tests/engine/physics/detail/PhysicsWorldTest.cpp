@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace engine::detail {
 namespace {
@@ -49,6 +53,86 @@ TEST(PhysicsWorld, CollidersComingAfterTheirObjectMovedStandWhereTheObjectIs) {
     EXPECT_EQ(Physics2D::OverlapPoint({7, 3}), ring);
     EXPECT_EQ(Physics2D::OverlapPoint({7, 0}), nullptr);
 }
+
+// A full sync looks only at the colliders that some change of a transform queued, so every kind of
+// change must queue the colliders it moves: each is made, then the full sync alone brings the world up
+// to it, and the next query finds nothing left to sync. "Box" (1 x 1) hangs at (1, 0) under "Child",
+// which hangs under "Root" at the origin; "Still" (1 x 1) at (-5, -5) never moves.
+struct Change {
+    std::string name;
+    std::function<void(GameObject& root, GameObject& child)> make;
+    Vector2 inside;   // a point inside the box after the change
+    Vector2 outside;  // one inside it before, outside after
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class FullSyncTest : public testing::TestWithParam<Change> {};
+
+TEST_P(FullSyncTest, BringsUpEveryMovedColliderAndKeepsTheUnmovedOnes) {
+    Runtime runtime;
+    GameObject* still = GameObject::Create("Still");
+    still->transform().SetPosition({-5, -5});
+    auto* stillBox = still->AddComponent<BoxCollider2D>();
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child", root);
+    child->transform().SetLocalPosition({1, 0, 0});
+    auto* box = child->AddComponent<BoxCollider2D>();
+    Physics2D::SyncTransforms();
+    ASSERT_EQ(Physics2D::OverlapPoint(GetParam().outside), box);
+
+    GetParam().make(*root, *child);
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::OverlapPoint(GetParam().inside), box);
+    EXPECT_EQ(Physics2D::OverlapPoint(GetParam().outside), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, -5}), stillBox);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullSyncTest,
+    testing::Values(Change{"ItsOwnMove",
+                           [](GameObject&, GameObject& child) {
+                               child.transform().SetPosition({1, 3});
+                           },
+                           {1, 3},
+                           {1, 0}},
+                    Change{"TheParentsMove",
+                           [](GameObject& root, GameObject&) {
+                               root.transform().SetPosition({0, 3});
+                           },
+                           {1, 3},
+                           {1, 0}},
+                    Change{"TheParentsTurn",
+                           [](GameObject& root, GameObject&) { root.transform().SetRotation(90); },
+                           {0, 1},
+                           {1, 0}},
+                    // The box grows to 3 x 3 about (3, 0): (1.7, 0) falls inside, (0.6, 0) no longer does.
+                    Change{"TheParentsScale",
+                           [](GameObject& root, GameObject&) {
+                               root.transform().SetLocalScale({3, 3, 1});
+                           },
+                           {1.7f, 1.4f},
+                           {0.6f, 0}},
+                    Change{"ANewParentKeepingTheLocalPlace",
+                           [](GameObject&, GameObject& child) {
+                               GameObject* other = GameObject::Create("Other");
+                               other->transform().SetPosition({0, -3});
+                               child.transform().SetParent(&other->transform(), false);
+                           },
+                           {1, -3},
+                           {1, 0}},
+                    Change{"ABodysFall",
+                           [](GameObject&, GameObject& child) {
+                               child.AddComponent<Rigidbody2D>();
+                               for (int step = 0; step < 30; ++step) {
+                                   Runtime::Current().Step();
+                               }
+                           },
+                           {1, -0.9f},
+                           {1, 0.4f}}),
+    [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace engine::detail
