@@ -6,30 +6,6 @@
 
 namespace engine {
 
-class Time {
-public:
-    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
-
-    static float deltaTime();  // scaled and capped; the fixed step inside FixedUpdate
-    static float unscaledDeltaTime();
-    static float timeScale();
-    // A negative scale is clamped to 0: game time stops but never runs backwards.
-    static void SetTimeScale(float scale);
-    static float fixedDeltaTime();
-    static void SetFixedDeltaTime(float seconds);
-    static float time();  // scaled seconds since start
-    static float unscaledTime();
-    static double timeAsDouble();
-    static double unscaledTimeAsDouble();
-    // Unscaled seconds counted only while the application is not paused.
-    static double unpausedTime();
-    static int frameCount();
-    static int64_t fixedStepCount();
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int framesPerSecond);
-    static bool inFixedTimeStep();
-};
-
 namespace detail {
 
 struct TimeState {
@@ -47,8 +23,42 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-// The one clock state of the process; a new Runtime resets it.
-TimeState& TimeClock();
+// The one clock state of the process; a new Runtime resets it. Constant-initialised, so that reading
+// it needs no guard: moving objects read the frame's time several times each per frame.
+inline constinit TimeState timeClockState{};
+inline TimeState& TimeClock() {
+    return timeClockState;
+}
 
 }  // namespace detail
+
+class Time {
+public:
+    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+
+    // Scaled and capped; the fixed step inside FixedUpdate.
+    static float deltaTime() {
+        const detail::TimeState& clock = detail::TimeClock();
+        return static_cast<float>(clock.inFixedStep ? clock.fixedDeltaTime : clock.deltaTime);
+    }
+    static float unscaledDeltaTime() { return static_cast<float>(detail::TimeClock().unscaledDeltaTime); }
+    static float timeScale() { return static_cast<float>(detail::TimeClock().timeScale); }
+    // A negative scale is clamped to 0: game time stops but never runs backwards.
+    static void SetTimeScale(float scale);
+    static float fixedDeltaTime() { return static_cast<float>(detail::TimeClock().fixedDeltaTime); }
+    static void SetFixedDeltaTime(float seconds);
+    // Scaled seconds since start.
+    static float time() { return static_cast<float>(detail::TimeClock().time); }
+    static float unscaledTime() { return static_cast<float>(detail::TimeClock().unscaledTime); }
+    static double timeAsDouble() { return detail::TimeClock().time; }
+    static double unscaledTimeAsDouble() { return detail::TimeClock().unscaledTime; }
+    // Unscaled seconds counted only while the application is not paused.
+    static double unpausedTime() { return detail::TimeClock().unpausedTime; }
+    static int frameCount() { return detail::TimeClock().frameCount; }
+    static int64_t fixedStepCount() { return detail::TimeClock().fixedStepCount; }
+    static int targetFrameRate() { return detail::TimeClock().targetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond);
+    static bool inFixedTimeStep() { return detail::TimeClock().inFixedStep; }
+};
+
 }  // namespace engine

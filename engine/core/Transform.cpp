@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -42,16 +43,10 @@ bool IsPositiveZero(float value) {
 
 Transform::ChangeObserver changeObserver = nullptr;
 
-void TellChangeObserver(Transform& changed) {
-    if (changeObserver != nullptr) {
-        changeObserver(changed);
-    }
-}
-
 }  // namespace
 
-void Transform::SetChangeObserver(ChangeObserver observer) {
-    changeObserver = observer;
+Transform::ChangeObserver Transform::SetChangeObserver(ChangeObserver observer) {
+    return std::exchange(changeObserver, observer);
 }
 
 void Transform::RefreshLocalIdentity() {
@@ -61,9 +56,18 @@ void Transform::RefreshLocalIdentity() {
                     localRotationValue == 0.0f && scale.x == 1.0f && scale.y == 1.0f && scale.z == 1.0f;
 }
 
+// Most changes are of lone objects without colliders, bullets above all: those are nothing to the
+// observer, and telling it would cost as much as the move.
+void Transform::TellChangeObserver() {
+    const GameObject& self = gameObject();
+    if (changeObserver != nullptr && (self.worldColliders > 0 || !self.childObjects.empty())) {
+        changeObserver(*this);
+    }
+}
+
 void Transform::NotifyChanged() {
     ForgetWorldPose();
-    TellChangeObserver(*this);
+    TellChangeObserver();
 }
 
 void Transform::ForgetWorldPose() {
@@ -190,7 +194,7 @@ void Transform::SetPosition(Vector3 position) {
         keptWorldPose.position = {position.x, position.y,
                                   self.parentObject != nullptr ? position.z + 0.0f : position.z};
     }
-    TellChangeObserver(*this);
+    TellChangeObserver();
 }
 
 // A move leaves the world rotation as it was, so a kept pose only needs its position worked out again,

@@ -57,10 +57,13 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-    // Told of every change of a transform's placement, which moves its whole subtree with it; the
-    // physics world keeps its colliders exact this way without scanning every one per query.
+    // Told of every change of a transform's placement that can move a collider: of an object that
+    // holds colliders (GameObject::worldColliders, which the physics world counts) or that carries
+    // children, since the change moves its whole subtree with it. The physics world keeps its
+    // colliders exact this way without scanning every one per query.
     using ChangeObserver = void (*)(Transform& changed);
-    static void SetChangeObserver(ChangeObserver observer);
+    // Returns the observer it replaces.
+    static ChangeObserver SetChangeObserver(ChangeObserver observer);
 
 private:
     friend class Runtime;
@@ -87,6 +90,7 @@ private:
     void StoreLocalRotation(float degrees);
     void RefreshLocalIdentity();
     void NotifyChanged();
+    void TellChangeObserver();
     // Drops the kept world pose of this transform and its subtree. A kept pose implies kept poses up
     // the whole parent chain, so a subtree whose root keeps none has nothing kept below it either.
     void ForgetWorldPose();

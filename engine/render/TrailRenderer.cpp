@@ -3,6 +3,7 @@
 #include "engine/render/TrailRenderer.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -55,12 +56,31 @@ inline void TrailRenderer::LayPoint(Vector3 position) {
     trail.push_back({position, clock});
 }
 
+// Prefetching never faults, so a trail that left the list meanwhile (null) costs nothing.
+void TrailRenderer::FetchOwnLines(const TrailRenderer* trail) {
+    __builtin_prefetch(trail);
+    __builtin_prefetch(trail != nullptr ? &trail->time : nullptr);
+}
+
+// The lines that this trail's advance, a few trails on, will read: the kept position, the laid time
+// that a drop reads first, and the last point together with the slot after it, which a new point fills.
+void TrailRenderer::FetchReachedLines() const {
+    __builtin_prefetch(&transform());
+    const auto base = reinterpret_cast<uintptr_t>(trail.data());
+    __builtin_prefetch(reinterpret_cast<const void*>(base + (firstLive + 1) * sizeof(TrailPoint) +
+                                                     offsetof(TrailPoint, laidAt)));
+    const uintptr_t end = base + trail.size() * sizeof(TrailPoint);
+    __builtin_prefetch(reinterpret_cast<const void*>(end - sizeof(TrailPoint)));
+    __builtin_prefetch(reinterpret_cast<const void*>(end + sizeof(TrailPoint) - 1), 1);
+}
+
 // Nothing a trail does changes the frame's time, so the pass reads it once for all of them.
 detail::AfterUpdateList& TrailRenderer::LiveTrails() {
     static detail::AfterUpdateList list([](detail::AfterUpdateList& trails) {
         const float deltaTime = Time::deltaTime();
         trails.AdvanceEach<TrailRenderer>(
-            [deltaTime](TrailRenderer& trail) { trail.AdvanceFrame(deltaTime); });
+            [deltaTime](TrailRenderer& trail) { trail.AdvanceFrame(deltaTime); }, &FetchOwnLines,
+            [](const TrailRenderer& trail) { trail.FetchReachedLines(); });
     });
     return list;
 }

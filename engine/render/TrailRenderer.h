@@ -48,6 +48,9 @@ public:
 
 private:
     static detail::AfterUpdateList& LiveTrails();
+    // The frame pass waits on memory more than it works: it fetches the lines of the trails ahead.
+    static void FetchOwnLines(const TrailRenderer* trail);
+    void FetchReachedLines() const;
     void AdvanceFrame(float deltaTime);
     void DropExpired();
     void LayPoint(Vector3 position);

@@ -111,16 +111,11 @@ PhysicsWorld::PhysicsWorld() : world(std::make_unique<b2World>(ToB2(Physics2D::k
     Transform::SetChangeObserver(&PhysicsWorld::OnTransformChanged);
 }
 
-// Most moves are of objects that hold no collider and carry no children, bullets above all: those
-// need no look at the world.
+// The transform tells only of changes to objects that hold colliders or carry children.
 void PhysicsWorld::OnTransformChanged(Transform& changed) {
-    const GameObject& object = changed.gameObject();
-    if (object.worldColliders == 0 && object.children().empty()) {
-        return;
-    }
     PhysicsWorld& physics = Instance();
     if (!physics.colliders.empty()) {
-        physics.QueueMoved(object);
+        physics.QueueMoved(changed.gameObject());
     }
 }
 

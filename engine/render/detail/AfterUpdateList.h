@@ -26,7 +26,16 @@ public:
     // directly, with whatever the pass read once for all of them, so that a light advance is not
     // outweighed by reaching it.
     template <class Member, class Advance>
-    void AdvanceEach(Advance advance);
+    void AdvanceEach(Advance advance) {
+        const auto fetchNothing = [](const auto&) {};
+        AdvanceEach<Member>(advance, fetchNothing, fetchNothing);
+    }
+    // The same walk, for an advance that waits on memory rather than works: fetchOwn is handed the
+    // member kMembersAheadOwn places on (null where one left) to prefetch the member's own lines, and
+    // fetchReached the one kMembersAheadReached places on, whose own lines have arrived by then, to
+    // prefetch what its advance reaches through them. Neither may change anything.
+    template <class Member, class Advance, class FetchOwn, class FetchReached>
+    void AdvanceEach(Advance advance, FetchOwn fetchOwn, FetchReached fetchReached);
 
 private:
     // Members that join during a pass wait for the next frame; members that leave are skipped.
@@ -39,10 +48,22 @@ private:
     bool running = false;
 };
 
-template <class Member, class Advance>
-void AfterUpdateList::AdvanceEach(Advance advance) {
+// Far enough ahead to cover a miss to the shared cache while the members between are advanced.
+inline constexpr size_t kMembersAheadOwn = 8;
+inline constexpr size_t kMembersAheadReached = 4;
+
+template <class Member, class Advance, class FetchOwn, class FetchReached>
+void AfterUpdateList::AdvanceEach(Advance advance, FetchOwn fetchOwn, FetchReached fetchReached) {
     const size_t count = members.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kMembersAheadOwn < count) {
+            fetchOwn(static_cast<const Member*>(members[i + kMembersAheadOwn]));
+        }
+        if (i + kMembersAheadReached < count) {
+            if (const Behaviour* ahead = members[i + kMembersAheadReached]) {
+                fetchReached(static_cast<const Member&>(*ahead));
+            }
+        }
         if (Behaviour* member = members[i]; member != nullptr && member->isActiveAndEnabled()) {
             advance(static_cast<Member&>(*member));
         }

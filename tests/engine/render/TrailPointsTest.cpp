@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -125,6 +126,59 @@ TEST_F(TrailPointsTest, ASwitchedOffTrailResumesFromItsNewestPoint) {
     StepAt(0.75f);
     ASSERT_EQ(trail->points().size(), 2u);
     EXPECT_EQ(trail->points().back().position.x, 0.75f);
+}
+
+// The frame pass reads ahead of the trail it advances; whatever the crowd's size against how far it
+// reads, each trail holds what a lone one would, a switched-off one holds nothing, and one destroyed
+// midway leaves the rest as they were.
+TEST_F(TrailPointsTest, EveryTrailOfACrowdAdvancesAsALoneOneWould) {
+    constexpr float kApart = 100.0f;  // each comet's own stretch of x
+    for (size_t crowd : {1u, 3u, 4u, 5u, 8u, 9u, 13u}) {
+        SCOPED_TRACE(crowd);
+        std::vector<TrailRenderer*> trails;
+        for (size_t index = 0; index < crowd; ++index) {
+            TrailRenderer* added = GameObject::Create("Comet")->AddComponent<TrailRenderer>();
+            added->time = 0.1f;
+            trails.push_back(added);
+        }
+        trails[crowd / 2]->SetEnabled(false);
+        trail->SetEnabled(false);
+        GameObject* destroyed = crowd >= 3 ? &trails.front()->gameObject() : nullptr;
+        for (int frame = 1; frame <= 8; ++frame) {
+            for (size_t index = 0; index < crowd; ++index) {
+                const bool gone = destroyed != nullptr && index == 0 && frame > 4;
+                if (!gone) {
+                    trails[index]->transform().SetPosition(
+                        {static_cast<float>(frame) + kApart * static_cast<float>(index), 0.0f, 0.0f});
+                }
+            }
+            if (frame == 4 && destroyed != nullptr) {
+                Destroy(destroyed);
+            }
+            runtime.Step();
+        }
+        for (size_t index = 0; index < crowd; ++index) {
+            if (destroyed != nullptr && index == 0) {
+                continue;
+            }
+            const std::span<const TrailPoint> points = trails[index]->points();
+            if (index == crowd / 2) {
+                EXPECT_TRUE(points.empty()) << "trail " << index;
+                continue;
+            }
+            ASSERT_EQ(points.size(), 6u) << "trail " << index;
+            EXPECT_EQ(points.front().position.x, 3.0f + kApart * static_cast<float>(index))
+                << "trail " << index;
+            EXPECT_EQ(points.back().position.x, 8.0f + kApart * static_cast<float>(index))
+                << "trail " << index;
+        }
+        for (size_t index = 0; index < crowd; ++index) {
+            if (destroyed == nullptr || index != 0) {
+                Destroy(&trails[index]->gameObject());
+            }
+        }
+        runtime.Step();
+    }
 }
 
 }  // namespace
