@@ -28,8 +28,11 @@ int64_t CellCoordinate(double value) {
     return static_cast<double>(truncated) > scaled ? truncated - 1 : truncated;
 }
 
+// All four sides are compared before the one branch: which of them parts two boxes in a bucket is
+// anyone's guess, and each guessed wrong costs more than the compares.
 bool Touch(const ShapeBounds& a, const ShapeBounds& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return static_cast<bool>(static_cast<int>(a.min.x <= b.max.x) & static_cast<int>(b.min.x <= a.max.x) &
+                             static_cast<int>(a.min.y <= b.max.y) & static_cast<int>(b.min.y <= a.max.y));
 }
 
 ShapeBounds Grown(const ShapeBounds& bounds, float by) {
@@ -333,10 +336,11 @@ inline bool QueryGrid::CollectNearWithinTwoByTwo(const ShapeBounds& bounds, std:
         return false;
     }
     const auto [minX, minY, maxX, maxY] = NearCellsOf(corners);
-    // Bounds turned inside out wrap far above one.
+    // Bounds turned inside out wrap far above one. Four cells are never more than a world of four
+    // pieces or more, so only a smaller one weighs them against its pieces.
     const auto columns = static_cast<uint32_t>(maxX - minX);
     const auto rows = static_cast<uint32_t>(maxY - minY);
-    if ((columns | rows) > 1 || (columns + 1) * (rows + 1) > liveEntries) {
+    if ((columns | rows) > 1 || (liveEntries < 4 && (columns + 1) * (rows + 1) > liveEntries)) {
         return false;
     }
     KeepTouching(BucketOf(minX, minY), bounds, found);

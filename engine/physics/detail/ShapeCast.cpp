@@ -109,6 +109,23 @@ float DistanceFromOrigin(const Difference& difference) {
     return nearest;
 }
 
+// Whether the origin lies outside the difference's bounds, on some axis, by more than its radius and a
+// margin far above the rounding of DistanceFromOrigin, which then cannot find it within the radius: the
+// distance to a polygon is no less than to its bounds. Most candidates start clear of the target, and
+// this spares them the distance to every edge.
+bool StartsClear(const Difference& difference) {
+    Vector2 low = difference.vertices[0];
+    Vector2 high = low;
+    for (int i = 1; i < difference.count; ++i) {
+        low = {std::min(low.x, difference.vertices[i].x), std::min(low.y, difference.vertices[i].y)};
+        high = {std::max(high.x, difference.vertices[i].x), std::max(high.y, difference.vertices[i].y)};
+    }
+    const float scale =
+        std::max({1.0f, std::abs(low.x), std::abs(low.y), std::abs(high.x), std::abs(high.y)});
+    const float reach = difference.radius + kTouchTolerance * scale;
+    return low.x > reach || low.y > reach || high.x < -reach || high.y < -reach;
+}
+
 // A start that only touches the grown polygon, moving away from or along every face it touches, is
 // no contact: a shape resting on a wall casts off it freely, as one just clear of it would, while one
 // that presses into the wall or starts inside it still overlaps from the start.
@@ -273,7 +290,7 @@ std::optional<CastContact> CastShape(const ConvexShape& moving, const BoxSweep& 
     }
     const Vector2 translation = sweep.translation;
     Difference difference = MinkowskiDifference(target, moving);
-    if (DistanceFromOrigin(difference) <= difference.radius) {
+    if (!StartsClear(difference) && DistanceFromOrigin(difference) <= difference.radius) {
         if (LeavesTouchingSurface(difference, translation)) {
             return std::nullopt;
         }

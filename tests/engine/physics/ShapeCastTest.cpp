@@ -173,6 +173,30 @@ TEST(CastShapeStart, AShapeOnlyTouchingASurfaceCastsOffItOrAlongItButNotIntoIt) 
     }
 }
 
+// A circle moving straight at a face from a gap before it: no gap is an overlap from the start, any
+// other a contact after exactly that gap, on every side and away from the origin as well as near it.
+// Every coordinate is a sum of powers of two that a float holds exactly.
+TEST(CastShapeStart, AGapBeforeAFaceIsCrossedBeforeTheContact) {
+    constexpr float kRadius = 0.0625f;
+    const Vector2 sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (Vector2 centre : {Vector2{0, 0}, Vector2{96, -64}}) {
+        const ConvexShape box = BoxShape(centre, {1.0f, 1.0f}, 0.0f);
+        for (Vector2 side : sides) {
+            for (float gap : {0.0f, 0x1p-15f, 0x1p-12f, 0x1p-5f, 0.25f}) {
+                SCOPED_TRACE(testing::Message() << "centre " << centre.x << "," << centre.y << " side "
+                                                << side.x << "," << side.y << " gap " << gap);
+                const Vector2 start = centre + side * (0.5f + kRadius + gap);
+                std::optional<CastContact> contact = CastShape(CircleShape(start, kRadius), -side, box);
+                ASSERT_TRUE(contact.has_value());
+                EXPECT_EQ(contact->startsOverlapping, gap == 0.0f);
+                if (gap > 0.0f) {
+                    EXPECT_NEAR(contact->fraction, gap, 2e-5f);
+                }
+            }
+        }
+    }
+}
+
 struct OverlapCase {
     std::string name;
     ConvexShape a;
