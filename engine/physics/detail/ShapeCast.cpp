@@ -126,6 +126,11 @@ bool StartsClear(const Difference& difference) {
     return low.x > reach || low.y > reach || high.x < -reach || high.y < -reach;
 }
 
+// Whether the two shapes touch or overlap where they stand.
+bool ReachesOrigin(const Difference& difference) {
+    return !StartsClear(difference) && DistanceFromOrigin(difference) <= difference.radius;
+}
+
 // A start that only touches the grown polygon, moving away from or along every face it touches, is
 // no contact: a shape resting on a wall casts off it freely, as one just clear of it would, while one
 // that presses into the wall or starts inside it still overlaps from the start.
@@ -274,7 +279,7 @@ Vector2 ContactPoint(const ConvexShape& moving, Vector2 offset, const ConvexShap
 
 bool Overlaps(const ConvexShape& a, const ConvexShape& b) {
     Difference difference = MinkowskiDifference(b, a);
-    return DistanceFromOrigin(difference) <= difference.radius;
+    return ReachesOrigin(difference);
 }
 
 std::optional<CastContact> CastShape(const ConvexShape& moving, Vector2 translation,
@@ -290,7 +295,7 @@ std::optional<CastContact> CastShape(const ConvexShape& moving, const BoxSweep& 
     }
     const Vector2 translation = sweep.translation;
     Difference difference = MinkowskiDifference(target, moving);
-    if (!StartsClear(difference) && DistanceFromOrigin(difference) <= difference.radius) {
+    if (ReachesOrigin(difference)) {
         if (LeavesTouchingSurface(difference, translation)) {
             return std::nullopt;
         }
