@@ -10,12 +10,6 @@ namespace {
 // Growth of the boxes, relative to the coordinates.
 constexpr float kBoundsMargin = 1e-4f;
 
-// The largest size of a coordinate of the box, the measure of the rounding in tests on it.
-float MagnitudeOf(const ShapeBounds& bounds) {
-    return std::max(
-        {std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y)});
-}
-
 // Narrows [enter, leave], the fractions of the ray from the origin that lie within from..to along one
 // axis; false once nothing is left.
 bool ClipToSlab(float ray, float from, float to, float& enter, float& leave) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "engine/math/Vector2.h"
@@ -36,6 +37,12 @@ ConvexShape SegmentShape(Vector2 start, Vector2 end);
 ConvexShape BoxShape(Vector2 center, Vector2 size, float angleDegrees);
 // The corners must be convex and at most kMaxVertices; clockwise input is reversed.
 ConvexShape PolygonShape(std::span<const Vector2> corners);
+
+// The largest size of a coordinate of the box, the measure of the rounding in tests on it.
+inline float MagnitudeOf(const ShapeBounds& bounds) {
+    return std::max(
+        {std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y)});
+}
 
 // Inline: every cast takes the bounds of its own shape and of each candidate.
 inline ShapeBounds BoundsOf(const ConvexShape& shape) {

@@ -49,11 +49,6 @@ bool IsEmpty(const ShapeBounds& bounds) {
     return !(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y);
 }
 
-float MagnitudeOf(const ShapeBounds& bounds) {
-    return std::max(
-        {std::abs(bounds.min.x), std::abs(bounds.min.y), std::abs(bounds.max.x), std::abs(bounds.max.y)});
-}
-
 // How far from a sweep's box a piece can lie and still be reached: the growth the reach test allows a
 // piece binned in cells (at most kMostCellsPerPiece cells across) that touches the sweep's bounds, twice
 // over, so that rounding in the walk along the sweep cannot lose one.
@@ -228,9 +223,8 @@ void QueryGrid::Place(Collider2D& collider, uint64_t registration) {
     for (size_t piece = 0; piece < pieces.size(); ++piece) {
         const uint32_t slot = NewSlot();
         Entry& entry = entries[slot];
-        entry = {&collider, registration,
-                 0,         static_cast<int>(piece),
-                 false,     Grown(BoundsOf(pieces[piece]), kMargin)};
+        const ShapeBounds bounds = BoundsOf(pieces[piece]);
+        entry = {&collider, registration, 0, static_cast<int>(piece), false, Grown(bounds, kMargin)};
         const CellRange cells = CellsOf(entry.bounds);
         entry.isWide = cells.Count() > kMostCellsPerPiece;
         if (entry.isWide) {

@@ -28,8 +28,9 @@ struct Candidate {
 class QueryGrid {
 public:
     static constexpr float kCellSize = 1.0f;
-    // Bounds further apart than this never touch: far above any rounding of the narrow phase.
-    static constexpr float kMargin = 0.1f;
+    // Bounds further apart than this never touch: far above any rounding of the narrow phase at the
+    // coordinates and lengths of a room's casts, and close enough that few near misses reach it.
+    static constexpr float kMargin = 0.01f;
     // The grid folds onto one square tile of buckets, so that neighbouring cells stay in neighbouring
     // buckets and a step's few cells share cache lines. A piece binned in cells spans at most
     // kMostCellsPerPiece cells, fewer than a tile's side plus one, so no two of its cells share a bucket.

@@ -107,7 +107,9 @@ protected:
 // step is 32 or 64 units.
 TEST_F(QueryGridCellsTest, QueriesOfAWorldOfManyPiecesFindWhatTheirBoundsTouch) {
     Add({0.5f, 0.5f}, {0.5f, 0.5f});
-    Add({1.6f, 0.5f}, {1.0f, 0.5f});  // its grown left side lies on x = 1
+    Add({1.51f, 0.5f}, {1.0f, 0.5f});
+    ASSERT_EQ(GrownBounds(boxes.back()->worldPieces().front()).min.x, 1.0f)
+        << "its grown left side lies on x = 1";
     Add({-0.5f, -0.5f}, {0.8f, 0.8f});
     Add({0, 0}, {0.2f, 0.2f});
     Add({-1.25f, 1.0f}, {0.5f, 1.8f});
