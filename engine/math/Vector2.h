@@ -31,9 +31,15 @@ struct Vector2 {
 
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrMagnitude() const { return x * x + y * y; }
-    // A vector too short to have a direction normalizes to zero rather than to NaN.
+    // A vector too short to have a direction normalizes to zero rather than to NaN. Most directions
+    // made from an angle are of length 1 to the last bit, and are their own result without the root
+    // and the division, which each cast otherwise waits on.
     Vector2 Normalized() const {
-        float length = Magnitude();
+        const float squared = SqrMagnitude();
+        if (squared == 1.0f) {
+            return *this;
+        }
+        const float length = std::sqrt(squared);
         return length > 1e-5f ? *this / length : Zero();
     }
 };

@@ -39,6 +39,25 @@ TEST(Mathf, ScalarHelpers) {
     EXPECT_EQ(Vector2(0.0f, 0.0f).Normalized(), Vector2::Zero());
 }
 
+// A squared length of exactly one keeps the vector as it is; a float step to either side of it, and
+// any other length, is divided out, which for these gives exact quotients.
+TEST(Vector2, NormalizedKeepsExactUnitsAndDividesOutOtherLengths) {
+    struct Case {
+        Vector2 vector;
+        Vector2 normalized;
+    };
+    const Case cases[] = {
+        {{0.0f, 1.0f}, {0.0f, 1.0f}},        {{-1.0f, 0.0f}, {-1.0f, 0.0f}},
+        {{0.0f, 1.00000012f}, {0.0f, 1.0f}}, {{0.0f, 0.99999994f}, {0.0f, 1.0f}},
+        {{3.0f, 4.0f}, {0.6f, 0.8f}},        {{-4.0f, 3.0f}, {-0.8f, 0.6f}},
+        {{0.0f, -2.0f}, {0.0f, -1.0f}},      {{0.0f, 0.0f}, {0.0f, 0.0f}},
+    };
+    for (const Case& normalizing : cases) {
+        EXPECT_EQ(normalizing.vector.Normalized(), normalizing.normalized)
+            << normalizing.vector.x << ", " << normalizing.vector.y;
+    }
+}
+
 // Golden values of the quaternion blend: the half-way turn is exact, a sixth of the way falls short of
 // a sixth of the angle, and 170 to -170 goes through 180.
 TEST(Mathf, NlerpAngleTurnsTheShorterWayAndClampsItsFraction) {
