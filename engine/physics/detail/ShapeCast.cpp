@@ -131,6 +131,39 @@ bool ReachesOrigin(const Difference& difference) {
     return !StartsClear(difference) && DistanceFromOrigin(difference) <= difference.radius;
 }
 
+// An edge's length and its outward unit normal, to the right of the edge; no normal for an edge of no
+// length.
+struct EdgeFrame {
+    float length;
+    Vector2 normal;
+};
+
+// Within this size a float's square is neither rounded to zero nor beyond the largest float.
+constexpr float kLeastSquarable = 1e-18f;
+constexpr float kMostSquarable = 1e18f;
+
+bool IsSquarable(float value) {
+    const float size = std::abs(value);
+    return size > kLeastSquarable && size < kMostSquarable;
+}
+
+// An edge along an axis, as every edge of an upright box is, gets the very length and normal the root
+// and the divisions give, without them: the rounded root of a float's rounded square is its size, and
+// a float over its size is one.
+EdgeFrame FrameOf(Vector2 edge) {
+    if (edge.x == 0.0f && IsSquarable(edge.y)) {
+        return {std::abs(edge.y), {edge.y > 0.0f ? 1.0f : -1.0f, -edge.x}};
+    }
+    if (edge.y == 0.0f && IsSquarable(edge.x)) {
+        return {std::abs(edge.x), {edge.y, edge.x > 0.0f ? -1.0f : 1.0f}};
+    }
+    const float length = edge.Magnitude();
+    if (length <= 0.0f) {
+        return {length, {}};
+    }
+    return {length, {edge.y / length, -edge.x / length}};
+}
+
 // A start that only touches the grown polygon, moving away from or along every face it touches, is
 // no contact: a shape resting on a wall casts off it freely, as one just clear of it would, while one
 // that presses into the wall or starts inside it still overlaps from the start.
@@ -146,12 +179,10 @@ bool LeavesTouchingSurface(const Difference& difference, Vector2 translation) {
     bool touches = false;
     for (int i = 0; i < difference.count; ++i) {
         const Vector2 start = difference.vertices[i];
-        const Vector2 edge = difference.vertices[(i + 1) % difference.count] - start;
-        const float length = edge.Magnitude();
+        const auto [length, normal] = FrameOf(difference.vertices[(i + 1) % difference.count] - start);
         if (length <= 0.0f) {
             continue;
         }
-        const Vector2 normal{edge.y / length, -edge.x / length};
         if (-Dot(start, normal) < touching) {
             continue;
         }
@@ -171,12 +202,11 @@ struct RayContact {
 // The ray from the origin along `ray` entering the band grown outward from the edge start->end; its
 // outward side is to the right of the edge.
 void CastAgainstEdge(Vector2 ray, Vector2 start, Vector2 end, float radius, RayContact& best) {
-    Vector2 edge = end - start;
-    float length = edge.Magnitude();
+    const Vector2 edge = end - start;
+    const auto [length, normal] = FrameOf(edge);
     if (length <= 0.0f) {
         return;
     }
-    Vector2 normal{edge.y / length, -edge.x / length};
     float approach = Dot(ray, normal);
     if (approach >= 0.0f) {
         return;

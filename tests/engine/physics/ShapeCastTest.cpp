@@ -174,8 +174,9 @@ TEST(CastShapeStart, AShapeOnlyTouchingASurfaceCastsOffItOrAlongItButNotIntoIt) 
 }
 
 // A circle moving straight at a face from a gap before it: no gap is an overlap from the start, any
-// other a contact after exactly that gap, on every side and away from the origin as well as near it.
-// Every coordinate is a sum of powers of two that a float holds exactly.
+// other a contact after exactly that gap with the face's exact outward normal, on every side and away
+// from the origin as well as near it. Every coordinate is a sum of powers of two that a float holds
+// exactly.
 TEST(CastShapeStart, AGapBeforeAFaceIsCrossedBeforeTheContact) {
     constexpr float kRadius = 0.0625f;
     const Vector2 sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -191,6 +192,7 @@ TEST(CastShapeStart, AGapBeforeAFaceIsCrossedBeforeTheContact) {
                 EXPECT_EQ(contact->startsOverlapping, gap == 0.0f);
                 if (gap > 0.0f) {
                     EXPECT_NEAR(contact->fraction, gap, 2e-5f);
+                    EXPECT_EQ(contact->normal, side);
                 }
             }
         }
