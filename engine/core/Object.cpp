@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/core/ObjectArena.h"
+
 namespace engine {
 
 namespace detail {
@@ -35,6 +37,22 @@ Object::~Object() {
     ++slot.generation;
     table.freeSlots.push_back(ownHandle.index);
     --table.live;
+}
+
+void* Object::operator new(std::size_t size) {
+    return detail::ObjectArena::Objects().Allocate(size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+    return detail::ObjectArena::Objects().Allocate(size, static_cast<std::size_t>(alignment));
+}
+
+void Object::operator delete(void* memory, std::size_t size) {
+    detail::ObjectArena::Objects().Free(memory, size, __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+}
+
+void Object::operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
+    detail::ObjectArena::Objects().Free(memory, size, static_cast<std::size_t>(alignment));
 }
 
 int Object::LiveCount() {

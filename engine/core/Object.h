@@ -3,7 +3,9 @@
 // handle to a dead object never resolves again, even after the slot is reused.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace engine {
@@ -42,6 +44,12 @@ public:
     virtual ~Object();
 
     ObjectHandle handle() const { return ownHandle; }
+
+    // Every object and component comes from the object arena.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size);
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment);
 
     // The live object behind a handle, or null once it has been destroyed.
     static Object* Resolve(ObjectHandle handle);
