@@ -31,24 +31,28 @@ uintptr_t AddressOf(const void* memory) {
     return reinterpret_cast<uintptr_t>(memory);
 }
 
-void SkipWithoutArena() {
-    if (!detail::kObjectsInArena) {
-        GTEST_SKIP() << "objects take their own heap blocks in this build";
-    }
-}
-
+// Where objects take their own heap blocks, only their own alignment holds.
 TEST(ObjectArena, ObjectsStartOnCacheLinesWhateverTheirAlignment) {
     const auto small = std::make_unique<SmallObject>();
     const auto lines = std::make_unique<TwoLineObject>();
     const auto wide = std::make_unique<WideAlignedObject>();
-    EXPECT_EQ(AddressOf(small.get()) % kCacheLineBytes, 0u);
+    EXPECT_EQ(AddressOf(small.get()) % (detail::kObjectsInArena ? kCacheLineBytes : alignof(SmallObject)),
+              0u);
     EXPECT_EQ(AddressOf(lines.get()) % kCacheLineBytes, 0u);
     EXPECT_EQ(AddressOf(wide.get()) % 128, 0u);
 }
 
+class ObjectArenaLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!detail::kObjectsInArena) {
+            GTEST_SKIP() << "objects take their own heap blocks in this build";
+        }
+    }
+};
+
 // Deleting through the base class must hand the block back under the dynamic type's size.
-TEST(ObjectArena, AFreedObjectsBlockGoesToTheNextObjectOfItsSize) {
-    SkipWithoutArena();
+TEST_F(ObjectArenaLayout, AFreedObjectsBlockGoesToTheNextObjectOfItsSize) {
     Object* first = new SmallObject();
     const uintptr_t firstAddress = AddressOf(first);
     delete first;
@@ -58,8 +62,7 @@ TEST(ObjectArena, AFreedObjectsBlockGoesToTheNextObjectOfItsSize) {
     EXPECT_EQ(AddressOf(again.get()), firstAddress);
 }
 
-TEST(ObjectArena, BlocksFollowOneAnotherInWholeLines) {
-    SkipWithoutArena();
+TEST_F(ObjectArenaLayout, BlocksFollowOneAnotherInWholeLines) {
     ObjectArena arena;
     const uintptr_t first = AddressOf(arena.Allocate(1, 16));
     const uintptr_t second = AddressOf(arena.Allocate(kCacheLineBytes + 1, kCacheLineBytes));
@@ -70,8 +73,7 @@ TEST(ObjectArena, BlocksFollowOneAnotherInWholeLines) {
 }
 
 // The arena's first block takes its first chunk, so only what comes after is counted.
-TEST(ObjectArena, OnlyBlocksUpToTheLargestAtCacheLineAlignmentStayInTheArena) {
-    SkipWithoutArena();
+TEST_F(ObjectArenaLayout, OnlyBlocksUpToTheLargestAtCacheLineAlignmentStayInTheArena) {
     struct Case {
         size_t size;
         size_t alignment;
@@ -95,8 +97,7 @@ TEST(ObjectArena, OnlyBlocksUpToTheLargestAtCacheLineAlignmentStayInTheArena) {
 }
 
 // A chunk's first line links it to the others, so it holds one block fewer than its lines.
-TEST(ObjectArena, AChunkFullOfBlocksIsFollowedByANewOne) {
-    SkipWithoutArena();
+TEST_F(ObjectArenaLayout, AChunkFullOfBlocksIsFollowedByANewOne) {
     ObjectArena arena;
     constexpr size_t kBlocksPerChunk = ObjectArena::kChunkBytes / kCacheLineBytes - 1;
     std::vector<uintptr_t> blocks;
