@@ -9,7 +9,7 @@ ObjectArena::~ObjectArena() {
     while (lastChunk != nullptr) {
         ChunkHeader* chunk = lastChunk;
         lastChunk = chunk->previous;
-        ::operator delete (chunk, kChunkBytes, std::align_val_t{kCacheLineBytes});
+        ::operator delete (chunk, std::align_val_t{kCacheLineBytes});
     }
 }
 
@@ -53,7 +53,7 @@ void* ObjectArena::Allocate(size_t size, size_t alignment) {
 
 void ObjectArena::Free(void* memory, size_t size, size_t alignment) {
     if (!Fits(size, alignment)) {
-        ::operator delete (memory, size, std::align_val_t{alignment});
+        ::operator delete (memory, std::align_val_t{alignment});
         return;
     }
     const size_t sizeClass = SizeClassOf(size);
