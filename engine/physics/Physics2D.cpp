@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -62,12 +63,121 @@ RaycastHit2D MakeHit(Collider2D& collider, const CastContact& contact, Vector2 o
     return {&collider, contact.point, contact.normal, contact.fraction * length, contact.fraction};
 }
 
+// Where a cast starts, which way it goes and how far.
+struct CastLine {
+    Vector2 origin;
+    Vector2 unit;
+    float length;
+};
+
+// A candidate whose bounds the sweep meets, and the least distance at which it can be hit.
+struct ReachedPiece {
+    float nearestDistance;
+    const detail::Candidate* candidate;
+};
+
+// Whether a contact beats the best so far as the full list of hits would rank them: the nearer hit,
+// then the collider earlier in the world, then within one collider the smaller fraction and the
+// earlier piece.
+bool IsNearer(const RaycastHit2D& hit, const detail::Candidate& candidate, const RaycastHit2D& best,
+              const detail::Candidate& bestCandidate) {
+    if (hit.distance != best.distance) {
+        return hit.distance < best.distance;
+    }
+    if (candidate.registration != bestCandidate.registration) {
+        return candidate.registration < bestCandidate.registration;
+    }
+    if (hit.fraction != best.fraction) {
+        return hit.fraction < best.fraction;
+    }
+    return candidate.piece < bestCandidate.piece;
+}
+
+// The candidates the sweep's box meets, with the distance at which it first does.
+void CollectReached(const std::vector<detail::Candidate>& candidates, LayerMask layerMask,
+                    const detail::BoxSweep& sweep, float length, std::vector<ReachedPiece>& reached) {
+    reached.clear();
+    // The candidate list has room for every piece in the world, so this list grows only with it.
+    reached.reserve(candidates.capacity());
+    ForEachCollider(candidates, layerMask,
+                    [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
+                        for (auto candidate = first; candidate != last; ++candidate) {
+                            const ConvexShape& piece = collider.worldPieces()[candidate->piece];
+                            if (std::optional<float> entry = detail::EntryFraction(sweep, BoundsOf(piece))) {
+                                reached.push_back({*entry * length, &*candidate});
+                            }
+                        }
+                    });
+}
+
+// The piece left in `reached` that the sweep's box meets first, taken out of the list; none once the
+// rest all lie beyond `beyond`.
+const detail::Candidate* TakeNearestWithin(std::vector<ReachedPiece>& reached, float beyond) {
+    auto nearest = std::min_element(reached.begin(), reached.end(), [](const auto& a, const auto& b) {
+        return a.nearestDistance < b.nearestDistance;
+    });
+    if (nearest == reached.end() || nearest->nearestDistance > beyond) {
+        return nullptr;
+    }
+    const detail::Candidate* candidate = nearest->candidate;
+    *nearest = reached.back();
+    reached.pop_back();
+    return candidate;
+}
+
+// The one hit a first-hit cast keeps, the same as the nearest of all the hits. The pieces are tried
+// in the order the sweep's box meets them, and once that is beyond the best contact found no other
+// piece can beat it, so a long cast past many pieces tries the first few only.
+std::optional<RaycastHit2D> NearestHit(const std::vector<detail::Candidate>& candidates, LayerMask layerMask,
+                                       const ConvexShape& moving, const detail::BoxSweep& sweep,
+                                       const CastLine& line) {
+    static std::vector<ReachedPiece> reached;  // queries run on the main thread only
+    CollectReached(candidates, layerMask, sweep, line.length, reached);
+    std::optional<RaycastHit2D> best;
+    const detail::Candidate* bestCandidate = nullptr;
+    constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
+    while (const detail::Candidate* candidate =
+               TakeNearestWithin(reached, best ? best->distance : kAnyDistance)) {
+        Collider2D& collider = *candidate->collider;
+        const std::optional<CastContact> contact =
+            detail::CastShape(moving, sweep, collider.worldPieces()[candidate->piece]);
+        if (!contact) {
+            continue;
+        }
+        const RaycastHit2D hit = MakeHit(collider, *contact, line.origin, line.unit, line.length);
+        if (!best || IsNearer(hit, *candidate, *best, *bestCandidate)) {
+            best = hit;
+            bestCandidate = candidate;
+        }
+    }
+    return best;
+}
+
 bool IsUsableDistance(float distance) {
     if (std::isfinite(distance) && distance >= 0.0f) {
         return true;
     }
     Log::Error("Physics2D: a cast distance must be finite and not negative");
     return false;
+}
+
+// A first-hit cast longer than this looks first among the pieces its first stretch of this length can
+// reach: a hit within the stretch is nearer than any piece beyond it, so a long line that meets a wall
+// soon is not walked to its end. The hit is worked out on the whole cast all the same.
+constexpr float kFirstStretch = 1.0f;
+
+std::optional<RaycastHit2D> NearestHitLookingNearFirst(PhysicsWorld& world, LayerMask layerMask,
+                                                       const ConvexShape& moving,
+                                                       const detail::BoxSweep& sweep, const CastLine& line) {
+    if (line.length > kFirstStretch) {
+        const detail::BoxSweep stretch{sweep.start, line.unit * kFirstStretch};
+        std::optional<RaycastHit2D> near =
+            NearestHit(world.Candidates(stretch), layerMask, moving, sweep, line);
+        if (near && near->distance <= kFirstStretch) {
+            return near;
+        }
+    }
+    return NearestHit(world.Candidates(sweep), layerMask, moving, sweep, line);
 }
 
 // Hits of `moving` swept from `origin` along `direction` into `hits`, which must be empty; for
@@ -79,6 +189,13 @@ void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector
     float length = unit == Vector2::Zero() ? 0.0f : distance;
     Vector2 translation = unit * length;
     const detail::BoxSweep sweep = detail::SweepOf(moving, translation);
+    if (scope == Scope::First) {
+        if (std::optional<RaycastHit2D> nearest =
+                NearestHitLookingNearFirst(world, layerMask, moving, sweep, {origin, unit, length})) {
+            hits.push_back(*nearest);
+        }
+        return;
+    }
     const auto& candidates = world.Candidates(sweep);
     if (candidates.empty()) {
         return;
@@ -89,11 +206,6 @@ void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector
                 hits.push_back(MakeHit(collider, *contact, origin, unit, length));
             }
         });
-    auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; };
-    if (scope == Scope::First && hits.size() > 1) {
-        RaycastHit2D nearest = *std::min_element(hits.begin(), hits.end(), nearer);
-        hits.assign(1, nearest);
-    }
     if (hits.size() < 2) {
         return;
     }

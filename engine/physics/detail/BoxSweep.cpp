@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::detail {
 namespace {
@@ -32,15 +33,36 @@ float ReachMargin(const BoxSweep& sweep, float targetMagnitude) {
     return kBoundsMargin * (1.0f + scale);
 }
 
-bool Reaches(const BoxSweep& sweep, const ShapeBounds& target) {
+namespace {
+
+// Narrows [enter, leave] to the fractions of the sweep at which its box, grown by the reach margin,
+// overlaps `target`; false once nothing is left. Inlined, so that Reaches, which every query calls for
+// each piece it keeps, holds the fractions in registers.
+[[gnu::always_inline]] inline bool ClipToTarget(const BoxSweep& sweep, const ShapeBounds& target,
+                                                float& enter, float& leave) {
     const Vector2 translation = sweep.translation;
     const Vector2 margin = Vector2::One() * ReachMargin(sweep, MagnitudeOf(target));
     const Vector2 low = target.min - sweep.start.max - margin;
     const Vector2 high = target.max - sweep.start.min + margin;
-    float enter = 0.0f;
-    float leave = 1.0f;
     return ClipToSlab(translation.x, low.x, high.x, enter, leave) &&
            ClipToSlab(translation.y, low.y, high.y, enter, leave);
+}
+
+}  // namespace
+
+bool Reaches(const BoxSweep& sweep, const ShapeBounds& target) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    return ClipToTarget(sweep, target, enter, leave);
+}
+
+std::optional<float> EntryFraction(const BoxSweep& sweep, const ShapeBounds& target) {
+    float enter = 0.0f;
+    float leave = 1.0f;
+    if (!ClipToTarget(sweep, target, enter, leave)) {
+        return std::nullopt;
+    }
+    return enter;
 }
 
 }  // namespace engine::detail

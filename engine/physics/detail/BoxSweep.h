@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/detail/ConvexShape.h"
 
@@ -30,6 +31,10 @@ inline ShapeBounds CoveredBounds(const BoxSweep& sweep) {
 // Whether the swept box can meet `target`: grown by far more than the slack and rounding of the
 // exact tests, so it never turns away a target they would find.
 bool Reaches(const BoxSweep& sweep, const ShapeBounds& target);
+
+// The least fraction of the sweep at which its box, grown as for Reaches, meets `target`, if it ever
+// does: no exact contact with a piece within `target` comes at a smaller fraction.
+std::optional<float> EntryFraction(const BoxSweep& sweep, const ShapeBounds& target);
 
 // That growth, for a target none of whose coordinates is further than `targetMagnitude` from zero.
 float ReachMargin(const BoxSweep& sweep, float targetMagnitude);

@@ -206,6 +206,53 @@ TEST_F(PhysicsQueryTest, FirstHitsOfCasts) {
     }
 }
 
+// Above the room, a ray along y = 10.9 first enters the bounds of a 2x2 box turned by 45 degrees at
+// (0, 10), but meets its face only at x = -(sqrt(2) - 0.9). Three like 0.2 boxes at (-1, 10.9), made
+// after it, are met at x = -1.1, nearer than that face though their bounds come later.
+TEST_F(PhysicsQueryTest, AFirstHitIsTheNearestSurfaceAndTheEarliestOfEqualColliders) {
+    GameObject* diamond = Make("Diamond", {0, 10}, LayerMask::kGroundLayer);
+    diamond->transform().SetRotation(45.0f);
+    diamond->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    for (const char* name : {"First", "Second", "Third"}) {
+        Make(name, {-1, 10.9f}, LayerMask::kGroundLayer)
+            ->AddComponent<BoxCollider2D>()
+            ->SetSize({0.2f, 0.2f});
+    }
+
+    RaycastHit2D hit = Physics2D::Raycast({-10, 10.9f}, {1, 0}, 20, kGround);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject()->name(), "First");
+    EXPECT_NEAR(hit.distance, 8.9f, kTolerance);
+    EXPECT_NEAR(hit.normal.x, -1.0f, kTolerance);
+
+    // Without the small boxes the face of the turned one is what the ray meets.
+    for (const char* name : {"First", "Second", "Third"}) {
+        GameObject::Find(name)->SetActive(false);
+    }
+    hit = Physics2D::Raycast({-10, 10.9f}, {1, 0}, 20, kGround);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject()->name(), "Diamond");
+    EXPECT_NEAR(hit.distance, 10.0f - (std::sqrt(2.0f) - 0.9f), kTolerance);
+    EXPECT_NEAR(hit.normal.x, -kRootHalf, kTolerance);
+    EXPECT_NEAR(hit.normal.y, kRootHalf, kTolerance);
+}
+
+// The first unit of a ray from (-2, 10.9) reaches only the bounds of the turned box, whose face lies
+// 1.49 on; a flat box at (-0.75, 10.9), out of that unit's reach, is met at 1.1, nearer.
+TEST_F(PhysicsQueryTest, AFarHitNearTheStartOfALongCastGivesWayToANearerOneFurtherOn) {
+    GameObject* diamond = Make("Diamond", {0, 10}, LayerMask::kGroundLayer);
+    diamond->transform().SetRotation(45.0f);
+    diamond->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    Make("Flat", {-0.75f, 10.9f}, LayerMask::kGroundLayer)
+        ->AddComponent<BoxCollider2D>()
+        ->SetSize({0.3f, 0.1f});
+
+    const RaycastHit2D hit = Physics2D::Raycast({-2, 10.9f}, {1, 0}, 20, kGround);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.gameObject()->name(), "Flat");
+    EXPECT_NEAR(hit.distance, 1.1f, kTolerance);
+}
+
 TEST_F(PhysicsQueryTest, ARayThroughAPolygonsCornerHitsItThere) {
     // From the right and above onto the outer top corner (-2, 4) of the ledge's lower arm, and on into
     // the arm: without slack at the corner, rounding loses it between the two faces that meet there.
