@@ -77,10 +77,6 @@ Turn TurnOf(float angleDegrees) {
     return {std::sin(radians), std::cos(radians)};
 }
 
-Vector2 DirectionFromTurn(Turn turn) {
-    return {-turn.sine, turn.cosine};
-}
-
 Vector2 DirectionFromAngle(float angleDegrees) {
     return DirectionFromTurn(TurnOf(angleDegrees));
 }

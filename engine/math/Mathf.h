@@ -48,8 +48,11 @@ struct Turn {
     float cosine = 1.0f;
 };
 Turn TurnOf(float angleDegrees);
-// The up vector of an object turned by turn, as DirectionFromAngle gives it.
-Vector2 DirectionFromTurn(Turn turn);
+// The up vector of an object turned by turn, as DirectionFromAngle gives it. Inline: every moving
+// object asks its heading each frame.
+constexpr Vector2 DirectionFromTurn(Turn turn) {
+    return {-turn.sine, turn.cosine};
+}
 // The unit vector an object rotated by angleDegrees faces along: its up vector (-sin a, cos a).
 Vector2 DirectionFromAngle(float angleDegrees);
 // The angle, in the same convention, of a direction; in (-180, 180].

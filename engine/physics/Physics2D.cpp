@@ -181,59 +181,63 @@ std::optional<RaycastHit2D> NearestHitLookingNearFirst(PhysicsWorld& world, Laye
 }
 
 // Hits of `moving` swept from `origin` along `direction` into `hits`, which must be empty; for
-// Scope::First only the nearest is kept. The callers have checked the distance.
+// Scope::First only the nearest is kept. The callers have checked the distance. One function per scope,
+// so that a bullet's all-hits cast carries nothing of the first-hit search.
+template <Scope scope>
 void Cast(PhysicsWorld& world, const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
-          LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
+          LayerMask layerMask, std::vector<RaycastHit2D>& hits) {
     world.SyncIfStale();
     Vector2 unit = direction.Normalized();
     float length = unit == Vector2::Zero() ? 0.0f : distance;
     Vector2 translation = unit * length;
     const detail::BoxSweep sweep = detail::SweepOf(moving, translation);
-    if (scope == Scope::First) {
+    if constexpr (scope == Scope::First) {
         if (std::optional<RaycastHit2D> nearest =
                 NearestHitLookingNearFirst(world, layerMask, moving, sweep, {origin, unit, length})) {
             hits.push_back(*nearest);
         }
-        return;
-    }
-    const auto& candidates = world.Candidates(sweep);
-    if (candidates.empty()) {
-        return;
-    }
-    ForEachCollider(
-        candidates, layerMask, [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
-            if (std::optional<CastContact> contact = NearestContact(collider, first, last, moving, sweep)) {
-                hits.push_back(MakeHit(collider, *contact, origin, unit, length));
-            }
+    } else {
+        const auto& candidates = world.Candidates(sweep);
+        if (candidates.empty()) {
+            return;
+        }
+        ForEachCollider(candidates, layerMask,
+                        [&](Collider2D& collider, CandidateIterator first, CandidateIterator last) {
+                            if (std::optional<CastContact> contact =
+                                    NearestContact(collider, first, last, moving, sweep)) {
+                                hits.push_back(MakeHit(collider, *contact, origin, unit, length));
+                            }
+                        });
+        if (hits.size() < 2) {
+            return;
+        }
+        // The hits came in world order, one per collider; with it as the tie-break an in-place sort
+        // keeps that order among equal distances, as a stable sort would, without a stable sort's buffer.
+        std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+            return a.distance != b.distance ? a.distance < b.distance
+                                            : PhysicsWorld::RegistrationOf(*a.collider) <
+                                                  PhysicsWorld::RegistrationOf(*b.collider);
         });
-    if (hits.size() < 2) {
-        return;
     }
-    // The hits came in world order, one per collider; with it as the tie-break an in-place sort keeps
-    // that order among equal distances, as a stable sort would, without a stable sort's buffer.
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        return a.distance != b.distance
-                   ? a.distance < b.distance
-                   : PhysicsWorld::RegistrationOf(*a.collider) < PhysicsWorld::RegistrationOf(*b.collider);
-    });
 }
 
 // A list kept across casts gets room for the most hits at once, so that it grows only with the world.
+template <Scope scope>
 void CastIntoKeptList(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
-                      LayerMask layerMask, Scope scope, std::vector<RaycastHit2D>& hits) {
+                      LayerMask layerMask, std::vector<RaycastHit2D>& hits) {
     hits.clear();
     if (!IsUsableDistance(distance)) {
         return;
     }
     PhysicsWorld& world = PhysicsWorld::Instance();
     hits.reserve(world.ColliderCount());
-    Cast(world, moving, origin, direction, distance, layerMask, scope, hits);
+    Cast<scope>(world, moving, origin, direction, distance, layerMask, hits);
 }
 
 RaycastHit2D CastFirst(const ConvexShape& moving, Vector2 origin, Vector2 direction, float distance,
                        LayerMask layerMask) {
     static std::vector<RaycastHit2D> scratch;  // queries run on the main thread only
-    CastIntoKeptList(moving, origin, direction, distance, layerMask, Scope::First, scratch);
+    CastIntoKeptList<Scope::First>(moving, origin, direction, distance, layerMask, scratch);
     return scratch.empty() ? RaycastHit2D{} : scratch.front();
 }
 
@@ -241,7 +245,7 @@ std::vector<RaycastHit2D> CastAll(const ConvexShape& moving, Vector2 origin, Vec
                                   float distance, LayerMask layerMask) {
     std::vector<RaycastHit2D> hits;
     if (IsUsableDistance(distance)) {
-        Cast(PhysicsWorld::Instance(), moving, origin, direction, distance, layerMask, Scope::All, hits);
+        Cast<Scope::All>(PhysicsWorld::Instance(), moving, origin, direction, distance, layerMask, hits);
     }
     return hits;
 }
@@ -319,8 +323,8 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius,
 
 void Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
                               LayerMask layerMask, std::vector<RaycastHit2D>& hits) {
-    CastIntoKeptList(detail::CircleShape(origin, radius), origin, direction, distance, layerMask, Scope::All,
-                     hits);
+    CastIntoKeptList<Scope::All>(detail::CircleShape(origin, radius), origin, direction, distance, layerMask,
+                                 hits);
 }
 
 RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,
