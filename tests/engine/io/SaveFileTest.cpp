@@ -332,9 +332,11 @@ TEST_P(UnreadableSaveFileTest, IsLeftInPlaceAndRefusesSavesUntilRestart) {
 
     obstruction.remove(SavePath(), bytes);
     EXPECT_FALSE(save.Save("ConfigData", {{"volume", 10}}));
+    // A whole-file write, as an import makes, must not replace the file it never read either.
+    EXPECT_FALSE(save.SaveRawText(R"({"ConfigData":{"volume":10}})"));
     EXPECT_EQ(ReadFileBytes(SavePath()), bytes);
     SaveFile::RemoveSaveFailureListener(listener);
-    EXPECT_EQ(refusals, 3);
+    EXPECT_EQ(refusals, 4);
 
     Restart();
     EXPECT_EQ(save.Load("ConfigData"), nlohmann::json({{"volume", 80}}));

@@ -184,6 +184,16 @@ TEST_F(EventSystemTest, ADisabledHandlerLetsThePressThroughToTheEnabledOneAboveI
     EXPECT_EQ(events->currentSelectedGameObject(), &outer->gameObject());
 }
 
+TEST_F(EventSystemTest, APressAndAReleaseInOneFrameAreAWholeClick) {
+    ListenedButton("A", canvas->gameObject(), {0, 0});
+    input.PointerDown({50, 50});
+    input.PointerUp({50, 50});
+    runtime.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"A.down", "A.up", "A.click"}));
+    runtime.Step();
+    EXPECT_EQ(heard.size(), 3u) << "the tap is over once its frame has passed";
+}
+
 TEST_F(EventSystemTest, AReleaseAndAPressInOneFrameEndTheFirstTapWithItsClick) {
     struct Case {
         const char* name;

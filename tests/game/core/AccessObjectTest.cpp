@@ -172,15 +172,16 @@ TEST_F(AccessObjectTest, TheMedicalStandHealsFiftyOrSeventyFiveWithCharm45AndSer
         SCOPED_TRACE(c.heal);
         InGameDataManager& run = InGameDataManager::Required();
         run.ItemMods = c.charms;
-        run.AddLv_MaxShieldCount = 1;
-        run.ShieldCount = 0;
+        // Room for three shields, so that the stand's one shield is what is counted, not the cap.
+        run.AddLv_MaxShieldCount = 3;
+        run.ShieldCount = 1;
         heroine().CharmListReload();
         run.Life = 10;
         AccessObject& stand = Place(kMedicalStand, {-1.5f, -2.0f});
         StandOn(stand);
         Tap();
         EXPECT_EQ(run.Life, 10 + c.heal);
-        EXPECT_EQ(run.ShieldCount, 1);
+        EXPECT_EQ(run.ShieldCount, 2);
         ASSERT_TRUE(PopUpShown());
         EXPECT_EQ(PopUpLine(0), std::to_string(c.heal) + Text(124));
         EXPECT_EQ(PopUpLine(1), Text(103) + " x 1 " + Text(29));

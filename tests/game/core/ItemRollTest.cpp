@@ -12,6 +12,8 @@
 #include "game/core/GunModsStatus.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemManager.h"
+#include "game/core/RandomManager.h"
+#include "game/core/SkillTreeStatus.h"
 #include "game/core/UnlockManager.h"
 #include "game/core/ZorizaItemStatus.h"
 #include "tests/game/core/RecordsFixture.h"
@@ -226,6 +228,69 @@ TEST_F(ItemRollTest, RollsOnTheTierLinesKeepTheLowerTier) {
                   line.expectedId);
         EXPECT_EQ(record().AddRarityPer[ItemManager::kCharm], line.rarityPityAfter);
         EXPECT_EQ(record().AddLegendaryPer[ItemManager::kCharm], line.legendaryPityAfter);
+    }
+}
+
+// The first counter from which a fresh stream, seeded one above it (the roll advances the counter
+// before it seeds), gives `wanted` as its draw number `drawIndex` over the ranges given in order.
+int CounterWhoseDrawIs(std::initializer_list<int> rangeEnds, size_t drawIndex, int wanted) {
+    for (int counter = 0; counter < 100000; ++counter) {
+        RandomManager stream(counter + 1);
+        size_t index = 0;
+        for (int end : rangeEnds) {
+            int draw = stream.Range(0, end);
+            if (index++ == drawIndex) {
+                if (draw == wanted) {
+                    return counter;
+                }
+                break;
+            }
+        }
+    }
+    ADD_FAILURE() << "no counter gives " << wanted;
+    return 0;
+}
+
+TEST_F(ItemRollTest, AnOrdinaryRollAbove70IsTier1And70ItselfTier0) {
+    // Base seed 0, so a stream's seed is its counter alone. With no bonus and no pity the first rarity
+    // draw lies below 100, an ordinary result, and the second draw, in [0, 100), picks the tier.
+    UseSeed(0, 3);
+    UnlockOnePerTier();
+    const struct {
+        int secondDraw;
+        int expectedId;  // UnlockOnePerTier's charm of tier 0 is 1, of tier 1 is 0
+    } cases[] = {{70, 1}, {71, 0}};
+    for (const auto& line : cases) {
+        SCOPED_TRACE(line.secondDraw);
+        record().AddItemRand = {0, 0, CounterWhoseDrawIs({100, 100}, 1, line.secondDraw), 0};
+        record().AddRarityPer = {};
+        EXPECT_EQ(rolls().GetItemID(ItemManager::kCharm, 0, {}, 0), line.expectedId);
+    }
+}
+
+TEST_F(ItemRollTest, ALaterModSlotTakesAModOnADrawOfExactly100) {
+    // Every gun locked, so the item roll finds no candidate and draws nothing from the item stream:
+    // the gun's mod draws are the stream's first. With no skill, slot 0 draws in [0, 200) and always
+    // takes a mod, which costs one more draw in [0, 50) and lowers the chance by 20; slot 1 then draws
+    // in [0, 180) and takes a mod from 100 up.
+    UseSeed(0, 3);
+    UnlockEvery(UnlockManager::kLocked);
+    SkillTreeStatus::Required().CommonSkillTree[1] = 0;
+    SkillTreeStatus::Required().CommonSkillTree[5] = 0;
+    record().AreaCount = 4;  // two mod slots
+    ASSERT_EQ(GunModsStatus::GetModsCount(4), 2);
+    const struct {
+        int slotOneDraw;
+        size_t mods;
+    } cases[] = {{99, 1}, {100, 2}};
+    for (const auto& line : cases) {
+        SCOPED_TRACE(line.slotOneDraw);
+        // The gun roll advances the item counter once before the item roll seeds its stream with it.
+        record().AddItemRand = {0, CounterWhoseDrawIs({200, 50, 180}, 2, line.slotOneDraw), 0, 0};
+        engine::GameObject* gun = rolls().GetRandomGun(0, 0, 0, 1);
+        ASSERT_NE(gun, nullptr);
+        EXPECT_EQ(gun->GetComponent<GunsStatus>()->GunMods.size(), line.mods);
+        engine::Destroy(gun);
     }
 }
 
