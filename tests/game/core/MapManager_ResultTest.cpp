@@ -9,6 +9,7 @@
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/MapManager.h"
+#include "game/core/UnlockManager.h"
 #include "game/run/map/MapWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/MiniPopUp.h"
@@ -93,6 +94,39 @@ TEST_F(RoomResultTest, EachRoomKindPaysItsFactorOfTheSeededBases) {
         EXPECT_EQ(run.StatusLv[0] + run.StatusLv[1] + run.StatusLv[2], statusBefore + (c.kind == 1 ? 1 : 0));
         services.reset();
         runtime.reset();
+    }
+}
+
+// Every page read but one: the draw must still find a block's last page, and a block of one page.
+TEST_F(RoomResultTest, TheStoryLogDrawFindsTheLastPageOfABlockAndABlockOfOnePage) {
+    struct Case {
+        const char* name;
+        int stage;
+        int causality;
+        int lockedPage;
+        int page;  // the draw's answer
+        int group;
+    };
+    const Case cases[] = {
+        {"the first stage's only block", 0, 1, 14, 14, 0},
+        {"a stage's second block", 5, 1, 115, 115, 9},
+        {"the last block from difficulty 2", 6, 2, 201, 201, 18},
+        {"the block of one page", 6, 6, 251, 251, 26},
+        {"the block of one page below its difficulty", 6, 5, 251, MapManager::kNoGenesisLog, -1},
+        {"the last page of all, at difficulty 8", 6, 8, 292, 292, 30},
+        {"difficulty 7 does not reach it", 6, 7, 292, MapManager::kNoGenesisLog, -1},
+    };
+    BootRun(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int>& pages = UnlockManager::Required().FlavorLogStatus;
+        std::fill(pages.begin(), pages.end(), 1);
+        pages[static_cast<size_t>(c.lockedPage)] = 0;
+        InGameDataManager::Required().StageID = c.stage;
+        GameSetting::Required().CausalityLv = c.causality;
+        holder->GenesisLogSpriteID = -1;
+        EXPECT_EQ(holder->GetGenesisLogID(), c.page);
+        EXPECT_EQ(holder->GenesisLogSpriteID, c.group) << "a miss leaves the group as it was";
     }
 }
 

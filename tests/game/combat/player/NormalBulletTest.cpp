@@ -95,6 +95,27 @@ TEST_F(NormalBulletTest, ABounceMirrorsTheHeadingAndAddsAttackAndTheNextWallStop
     EXPECT_EQ(bullet.DamagePoint, 120);
 }
 
+// An enemy just hit is passed over for 0.1 s, but a wall makes the bullet forget it at once: the same
+// enemy, met again on the way back within those 0.1 s, is hit again.
+TEST_F(NormalBulletTest, AWallTouchForgetsTheEnemiesHitSoTheWayBackHitsThemAgain) {
+    Arm(GunsStatus::GunType::Red, [](GunsStatus& status) { status.BoundAddAttackPer = 0.0f; });
+    EnemyBase& enemy = Enemy({0, 0.5f});  // from 0.3 to 0.7
+    Wall({0, 1.5f}, {20, 1});             // its face at 1
+    BulletBase& bullet = Fire({0, 0}, 0);
+    bullet.BulletSpeed = 18.0f;  // 0.3 a frame
+    bullet.PenetrateCount = 5;
+    bullet.BoundCount = 1;
+    bullet.ElaseDistance = 100.0f;
+
+    Fly(1);
+    ASSERT_EQ(Lost(enemy), 100) << "the way up";
+    Fly(3);
+    ASSERT_EQ(bullet.BoundCount, 0) << "the wall turned it back";
+    EXPECT_EQ(Lost(enemy), 100) << "passing through, the enemy just hit is passed over";
+    Fly(2);
+    EXPECT_EQ(Lost(enemy), 200) << "the way back, 0.1 s after the first hit";
+}
+
 TEST_F(NormalBulletTest, AHomingBulletFliesStraightThroughItsWaitAndWithoutATargetNeverTurns) {
     Arm(GunsStatus::GunType::Red);
     auto homing = [this] {
