@@ -308,6 +308,7 @@ TEST_F(GunsStatusStatsTest, DebuffChance) {
                 },
                 0.0f},
                {"charm 100 without charm 96", [] { HoldCharms({100}); }, 1.0f},
+               {"mod 31 cuts it by half", [this] { HoldMods({31}); }, 5.0f},
                {"chip: passive 8 takes it away",
                 [this] {
                     MakeChip();

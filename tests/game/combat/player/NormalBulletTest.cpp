@@ -162,6 +162,49 @@ TEST_F(NormalBulletTest, ABlueBombWithCharm145BlastsWhereItsHitRegisters) {
     EXPECT_EQ(Lost(far), 0);
 }
 
+// Each enemy collider in the blast beyond the first adds 15 points of critical chance with charm 67 and
+// 0.2 of critical factor with charm 68, to the bullet that blasts.
+TEST_F(NormalBulletTest, BlastCharmsAddCriticalsPerColliderBeyondTheFirst) {
+    struct Case {
+        std::vector<int> charms;
+        int collidersInRange;
+        float addedChance;
+        float addedFactor;
+    };
+    const Case cases[] = {
+        {{145, 67, 68}, 1, 0.0f, 0.0f}, {{145, 67, 68}, 3, 30.0f, 0.4f},
+        {{145, 67}, 2, 15.0f, 0.0f},    {{145, 68}, 2, 0.0f, 0.2f},
+        {{145}, 3, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.charms.size() << " charms, " << c.collidersInRange << " in range");
+        Arm(GunsStatus::GunType::Blue);
+        record().ItemMods = c.charms;
+        heroine().CharmListReload();
+        std::vector<engine::GameObject*> placed;
+        for (int k = 0; k < c.collidersInRange; ++k) {
+            placed.push_back(&Enemy({0.3f * static_cast<float>(k), 1.0f}).gameObject());
+        }
+        BulletBase& bullet =
+            Fire({0, 0}, 0, [](BulletBase& shot) { shot.bullettype = BulletBase::BulletType::Bomb; });
+        bullet.BulletSpeed = 6.0f;
+        bullet.PenetrateCount = 1;
+        bullet.BombSize = 0.8f;
+        bullet.BombDamagePoint = 30;
+        const float factorBefore = bullet.CriticalDamage;
+
+        Fly(30);
+
+        ASSERT_TRUE(bullet.isElase) << "the hit that blasts ended the flight";
+        EXPECT_FLOAT_EQ(bullet.CriticalPer, c.addedChance);
+        EXPECT_FLOAT_EQ(bullet.CriticalDamage, factorBefore + c.addedFactor);
+        for (engine::GameObject* enemy : placed) {
+            engine::Destroy(enemy);
+        }
+        Fly(1);
+    }
+}
+
 TEST_F(NormalBulletTest, ARedBombBlastsAtABounceOnlyWithCharm144) {
     struct Case {
         std::vector<int> charms;
