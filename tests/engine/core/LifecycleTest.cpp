@@ -167,6 +167,26 @@ TEST_F(LifecycleTest, RefReadsNullAfterDestruction) {
     EXPECT_NE(objectRef, reused);
 }
 
+// Steps of a quarter second add up exactly, so the frame that reaches the due time is known.
+TEST_F(LifecycleTest, DelayedDestroyWaitsForScaledTimeToReachItsDueTime) {
+    Ref<GameObject> delayed = GameObject::Create("Delayed");
+    Ref<GameObject> paused = GameObject::Create("Paused");
+    Destroy(delayed.get(), 0.5f);
+    runtime.Step(0.25);
+    EXPECT_TRUE(delayed) << "a quarter second before it is due";
+    runtime.Step(0.25);
+    EXPECT_FALSE(delayed) << "gone in the frame that reaches its due time";
+
+    Destroy(paused.get(), 0.25f);
+    Time::SetTimeScale(0.0f);
+    runtime.Step(0.25);
+    runtime.Step(0.25);
+    EXPECT_TRUE(paused) << "stopped game time never brings it due";
+    Time::SetTimeScale(1.0f);
+    runtime.Step(0.25);
+    EXPECT_FALSE(paused);
+}
+
 TEST_F(LifecycleTest, FindsInCreationOrderSkipInactive) {
     GameObject* first = GameObject::Create("First");
     first->SetTag("Enemy");

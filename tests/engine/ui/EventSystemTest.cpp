@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/core/ListeningWindow.h"
 
@@ -182,6 +184,31 @@ TEST_F(EventSystemTest, ADisabledHandlerLetsThePressThroughToTheEnabledOneAboveI
     Tap({50, 50});
     EXPECT_EQ(heard, (std::vector<std::string>{"Outer.down", "Outer.up", "Outer.click"}));
     EXPECT_EQ(events->currentSelectedGameObject(), &outer->gameObject());
+}
+
+// The drags a press's handler is sent, with the movement each carried.
+class DragRecorder : public Behaviour, public PointerHandler {
+public:
+    std::vector<Vector2> deltas;
+    void OnDrag(const PointerEventData& event) override { deltas.push_back(event.delta); }
+};
+
+TEST_F(EventSystemTest, AFingerHeldStillSendsNoDragsAndEachMoveSendsOne) {
+    GameObject* pad = Place("Pad", canvas->gameObject(), {0, 0}, {300, 300});
+    pad->AddComponent<Image>();
+    DragRecorder* recorder = pad->AddComponent<DragRecorder>();
+    input.PointerDown({50, 50});
+    runtime.Step();
+    input.PointerMove({50, 50});
+    runtime.Step();
+    runtime.Step();
+    EXPECT_TRUE(recorder->deltas.empty()) << "held still, also when moved onto where it already is";
+    input.PointerMove({60, 45});
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(recorder->deltas, (std::vector<Vector2>{{10, -5}}));
+    input.PointerUp();
+    runtime.Step();
 }
 
 TEST_F(EventSystemTest, APressAndAReleaseInOneFrameAreAWholeClick) {
