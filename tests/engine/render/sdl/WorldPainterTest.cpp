@@ -30,8 +30,12 @@ TEST(WorldPlaceholderColorTest, HueComesFromTheNameAboveTheFloor) {
     EXPECT_NEAR(a.b, 0.45f + 0.55f * 12.0f / 255.0f, 1e-5f);
     EXPECT_EQ(a.a, 1.0f);
     EXPECT_EQ(PlaceholderColor(""), Color::White());
-    EXPECT_EQ(PlaceholderColor("Enemy/Slime"), PlaceholderColor("Enemy/Slime"));
-    EXPECT_NE(PlaceholderColor("Enemy/Slime"), PlaceholderColor("Enemy/Slimf"));
+    // "Enemy/Slime" hashes to 0x704B2234: every byte of a longer name reaches the hue.
+    const Color slime = PlaceholderColor("Enemy/Slime");
+    EXPECT_NEAR(slime.r, 0.45f + 0.55f * 52.0f / 255.0f, 1e-5f);
+    EXPECT_NEAR(slime.g, 0.45f + 0.55f * 34.0f / 255.0f, 1e-5f);
+    EXPECT_NEAR(slime.b, 0.45f + 0.55f * 75.0f / 255.0f, 1e-5f);
+    EXPECT_NE(slime, PlaceholderColor("Enemy/Slimf"));
     const Color tinted = TintedPlaceholder("a", {1.0f, 0.5f, 0.0f, 0.25f});
     EXPECT_NEAR(tinted.g, a.g * 0.5f, 1e-5f);
     EXPECT_EQ(tinted.b, 0.0f);
