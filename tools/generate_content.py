@@ -483,9 +483,23 @@ def room_templates():
         rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0"] = template(PLACEHOLDER_ROOM)
     for area in SECOND_FORM_ROOM_AREAS:
         rooms[f"{MAP}/Area_{area}/Boss/Map_Boss_0B"] = template(PLACEHOLDER_ROOM)
-    for index in range(ROOMS_PER_FOLDER):
-        rooms[f"{MAP}/Area_Tutorial/Map_Tutorial_{index}"] = template(PLACEHOLDER_ROOM)
+    for step in range(ROOMS_PER_FOLDER):
+        rooms[f"{MAP}/Area_Tutorial/Map_Tutorial_{step}"] = tutorial_room(step)
     return rooms
+
+
+# Tutorial rooms, one per prologue step. A step without enemies ends as the heroine leaves through the
+# gate; a step with enemies ends once its room is cleared, so it has no gate to leave by before that,
+# and the last step ends with its story scene. Every room inherits the small-enemy spawns the longest
+# enemy list needs.
+TUTORIAL_GATE_STEPS = (0, 4, 8)
+
+
+def tutorial_room(step):
+    room = template(PLACEHOLDER_ROOM)
+    if step in TUTORIAL_GATE_STEPS:
+        room["children"] = [room_gate()]
+    return room
 
 
 # Item rooms are left through their gate, at the right end of the floor, clear of the start points and

@@ -22,6 +22,7 @@
 #include "game/flow/EffectManager.h"
 #include "game/flow/SoundPool.h"
 #include "game/run/map/AreaElementDetail.h"
+#include "game/ui/battle/BattleUI.h"
 #include "game/ui/battle/LockMaker.h"
 #include "game/ui/battle/OverWorldPoint.h"
 #include "game/ui/hub/MainUI_Root.h"
@@ -79,6 +80,20 @@ void ShowAreaElement(engine::Image* image) {
 }
 
 }  // namespace
+
+void OpenRoomEncounter() {
+    engine::Time::SetTimeScale(0.0f);
+    if (MapManager::Instance) {
+        MapManager::Instance->isEnemyDestroyWait = true;
+    }
+    if (BattleUI::Instance) {
+        BattleUI::Instance->isViewUI = true;
+    }
+    // The window stops time and control itself as it shows.
+    if (MainUI_Root::Instance) {
+        MainUI_Root::Instance->EncountWindowOpen();
+    }
+}
 
 void EncountWindow::OnEnable() {
     if (uiPool) {

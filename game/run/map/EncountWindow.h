@@ -44,4 +44,8 @@ protected:
     void Update() override;
 };
 
+// How a story scene or a tutorial hands a room's fight to the player: time stops, the room's
+// cleared check is armed, the HUD shows and the encounter window opens; its Fight wakes the enemies.
+void OpenRoomEncounter();
+
 }  // namespace game

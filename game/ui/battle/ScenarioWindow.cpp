@@ -8,7 +8,7 @@
 #include "game/core/ConfigHolder.h"
 #include "game/core/MainManager.h"
 #include "game/core/UnlockManager.h"
-#include "game/ui/battle/BattleUI.h"
+#include "game/ui/battle/ScenarioClosing.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/WindowConventions.h"
 
@@ -59,10 +59,7 @@ void ScenarioWindow::WindowClose() {
 }
 
 void ScenarioWindow::SceneEnd() {
-    MainManager::Required().isPlayerControllEnabled = true;
-    if (BattleUI::Instance) {
-        BattleUI::Instance->isViewUI = true;
-    }
+    RunClosing(ClosingOf(ScenarioID));
 }
 
 engine::MessageResult ScenarioWindow::ReceiveMessage(std::string_view method, engine::MessageArg argument) {

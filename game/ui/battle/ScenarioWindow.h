@@ -1,7 +1,7 @@
 // The story scene player. It destroys itself when its scene closes, so the hub treats a live one as a
 // scene on screen and keeps its queued scenes waiting meanwhile.
 // Until the scenes' rows are played here, a scene shows its id and closes on a tap or the back key,
-// and closing does what every scene's last commands do: the player gets control and the HUD back.
+// and closing runs the scene's last command (ScenarioClosing.h).
 #pragma once
 
 #include <string_view>

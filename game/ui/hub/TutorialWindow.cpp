@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/MainManager.h"
-#include "game/core/MapManager.h"
 #include "game/core/UnlockManager.h"
 #include "game/run/map/EncountWindow.h"
 #include "game/ui/battle/BattleUI.h"
-#include "game/ui/hub/MainUI_Root.h"
 #include "game/ui/hub/WindowConventions.h"
 
 namespace game {
@@ -37,16 +34,6 @@ void ShowHud() {
 void StopHeroine() {
     if (PlayerBase::Instance) {
         PlayerBase::Instance->isMoving = false;
-    }
-}
-
-// The encounter window stops time and control itself as it shows.
-void OpenEncounter() {
-    if (!MainUI_Root::Instance) {
-        return;
-    }
-    if (EncountWindow* window = MainUI_Root::Instance->encountwindow_p()) {
-        window->gameObject().SetActive(true);
     }
 }
 
@@ -112,12 +99,7 @@ void TutorialWindow::CloseEvent() {
             MainManager::Required().isPlayerControllEnabled = true;
             break;
         case StartEncounter:
-            engine::Time::SetTimeScale(0.0f);
-            if (MapManager::Instance) {
-                MapManager::Instance->isEnemyDestroyWait = true;
-            }
-            ShowHud();
-            OpenEncounter();
+            OpenRoomEncounter();
             break;
         case RevealHud:
             ShowHud();

@@ -2,6 +2,7 @@
 // walled on the ground layer and holds the markers its builders need, at the points the content gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -36,6 +37,14 @@ std::vector<std::string> RoomPaths() {
         paths.push_back("Map/Area_Tutorial/Map_Tutorial_" + std::to_string(step));
     }
     return paths;
+}
+
+bool IsLeftThroughAGate(const std::string& path) {
+    const std::vector<std::string> gatedTutorials = {"Map/Area_Tutorial/Map_Tutorial_0",
+                                                     "Map/Area_Tutorial/Map_Tutorial_4",
+                                                     "Map/Area_Tutorial/Map_Tutorial_8"};
+    return path.find("/Item/") != std::string::npos ||
+           std::find(gatedTutorials.begin(), gatedTutorials.end(), path) != gatedTutorials.end();
 }
 
 class MapContentTest : public ::testing::Test {
@@ -74,8 +83,8 @@ TEST_F(MapContentTest, EveryRoomLoadsWithItsMarkersAndWalls) {
                                                      {MakerType::EnemySpawn_S, 7},
                                                      {MakerType::EnemySpawn_L, 1},
                                                      {MakerType::ObjectSpawn, 2}}));
-        EXPECT_EQ(room->transform().Find("Gate") != nullptr, path.find("/Item/") != std::string::npos)
-            << "item rooms are left through their gate";
+        EXPECT_EQ(room->transform().Find("Gate") != nullptr, IsLeftThroughAGate(path))
+            << "item rooms and the prologue's steps without enemies are left through their gate";
         int walls = 0;
         for (const engine::BoxCollider2D* wall : room->GetComponentsInChildren<engine::BoxCollider2D>()) {
             if (wall->isTrigger()) {

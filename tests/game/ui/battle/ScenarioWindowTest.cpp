@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/MainManager.h"
 #include "game/core/UnlockManager.h"
+#include "game/run/map/EncountWindow.h"
 #include "game/ui/battle/BattleUI.h"
+#include "game/ui/battle/ScenarioClosing.h"
 #include "game/ui/battle/ScenarioWindow.h"
 #include "tests/game/ui/hub/HubFixture.h"
 
@@ -110,6 +113,37 @@ TEST_F(ScenarioWindowTest, ATapClosesTheSceneOnce) {
     EXPECT_TRUE(control());
     control() = false;  // a later step took control; a second tap must not hand it back
     tapArea->onClick.Invoke();
+    EXPECT_FALSE(control());
+}
+
+// The prologue's scenes 210 to 219: its steps with enemies (1 to 3, 5 to 7) hand their fight over, its
+// last scene warps; the steps left through a gate, and every scene past the prologue's, give control
+// back.
+TEST(ScenarioClosingTest, TheProloguesScenesCloseByWhatTheirStepNeeds) {
+    struct Case {
+        int scenarioID;
+        ScenarioClosing closing;
+    };
+    const Case cases[] = {
+        {209, ScenarioClosing::ControlBack}, {210, ScenarioClosing::ControlBack},
+        {211, ScenarioClosing::Encounter},   {213, ScenarioClosing::Encounter},
+        {214, ScenarioClosing::ControlBack}, {215, ScenarioClosing::Encounter},
+        {217, ScenarioClosing::Encounter},   {218, ScenarioClosing::ControlBack},
+        {219, ScenarioClosing::TimeWarp},    {220, ScenarioClosing::ControlBack},
+        {223, ScenarioClosing::ControlBack},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClosingOf(c.scenarioID), c.closing) << c.scenarioID;
+    }
+}
+
+TEST_F(ScenarioWindowTest, AFightScenesCloseOpensTheEncounterWithTimeAndControlStopped) {
+    hub().ScenarioWindowOpen(211, false, true);
+    hub().scenariowindow->WindowClose();
+    Frames(1);
+    ASSERT_TRUE(hub().encountwindow);
+    EXPECT_TRUE(hub().encountwindow->isOpen);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_FALSE(control());
 }
 
