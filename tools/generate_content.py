@@ -381,8 +381,11 @@ def catalogue(templates):
 
 
 # Room templates: every room is the same walled box, inherited from one placeholder room, so that a
-# room of any kind stands and holds every marker its builders need. The room is 8 by 5 units inside,
-# centred on its root; markers stand for points inside it.
+# room of any kind stands and holds every marker its builders need. The box fits the camera's view of
+# the portrait screen (x -1.8 to 1.8, y -3.2 to 3.2 around the origin) with a margin, and its ceiling
+# stays below the battle HUD's rows at the top of the screen and its floor above the money row at the
+# bottom, so that every wall, marker and room object is seen while she plays. It is 3 by 4.3 units
+# inside, from the floor at y -2.5 to the ceiling at 1.8; markers stand for points inside it.
 MAP = "Map"
 PLACEHOLDER_ROOM = f"{MAP}/PlaceholderRoom"
 AREA_COUNT = 8  # stage ids 0 to 7
@@ -390,14 +393,19 @@ ROOMS_PER_FOLDER = 10  # item rooms and tutorial rooms 0 to 9
 SECOND_FORM_ROOM_AREAS = [7]  # the areas whose boss's second form moves to a room of its own
 GROUND_LAYER = 8
 GROUND_TAG = "Ground"
-ROOM_HALF_WIDTH, ROOM_HALF_HEIGHT, WALL_THICKNESS = 4.0, 2.5, 0.5
+ROOM_HALF_WIDTH, ROOM_FLOOR, ROOM_CEILING, WALL_THICKNESS = 1.5, -2.5, 1.8, 0.2
 TELEPORT_POINT, ENEMY_SPAWN_S, ENEMY_SPAWN_L, OBJECT_SPAWN = 0, 1, 2, 3
+# Enemy bodies are circles of 0.5 units: their spawns keep that far from the walls, in the upper part
+# of the room, where the battle rooms' ledges can hide them from the start points below. The first
+# small-enemy spawn, where a boss appears, is the middle of the top row.
 MARKERS = (
-    [(TELEPORT_POINT, x, -2.0) for x in (-3.0, 0.0, 3.0)]
-    + [(ENEMY_SPAWN_S, x, 1.5) for x in (-3.0, -2.0, -1.0, 0.0, 1.0, 2.0, 3.0)]  # the prologue's longest list
-    + [(ENEMY_SPAWN_L, 0.0, 0.5)]
-    # Low enough that a room object's 0.4-unit access box takes in the floor the heroine lands on.
-    + [(OBJECT_SPAWN, x, -2.4) for x in (-1.5, 1.5)]
+    [(TELEPORT_POINT, x, -2.0) for x in (-0.8, 0.0, 0.8)]
+    + [(ENEMY_SPAWN_S, x, y) for x, y in  # the prologue's longest list
+       ((0.0, 1.2), (-0.9, 1.2), (0.9, 1.2), (-0.9, 0.5), (0.9, 0.5), (-0.9, -0.2), (0.9, -0.2))]
+    + [(ENEMY_SPAWN_L, 0.0, 0.4)]
+    # Low enough that a room object's 0.4-unit access box takes in the floor the heroine lands on, and
+    # either side of the middle start point.
+    + [(OBJECT_SPAWN, x, -2.4) for x in (-0.4, 0.4)]
 )
 MARKER_NAMES = {TELEPORT_POINT: "TeleportPoint", ENEMY_SPAWN_S: "EnemySpawn_S", ENEMY_SPAWN_L: "EnemySpawn_L",
                 OBJECT_SPAWN: "ObjectSpawn"}
@@ -419,14 +427,14 @@ def wall(name, x, y, width, height):
 
 def walls():
     span_x = 2 * (ROOM_HALF_WIDTH + WALL_THICKNESS)
-    span_y = 2 * ROOM_HALF_HEIGHT
+    span_y = ROOM_CEILING - ROOM_FLOOR
     edge_x = ROOM_HALF_WIDTH + WALL_THICKNESS / 2
-    edge_y = ROOM_HALF_HEIGHT + WALL_THICKNESS / 2
+    middle_y = (ROOM_CEILING + ROOM_FLOOR) / 2
     boxes = [
-        ("Floor", 0.0, -edge_y, span_x, WALL_THICKNESS),
-        ("Ceiling", 0.0, edge_y, span_x, WALL_THICKNESS),
-        ("LeftWall", -edge_x, 0.0, WALL_THICKNESS, span_y),
-        ("RightWall", edge_x, 0.0, WALL_THICKNESS, span_y),
+        ("Floor", 0.0, ROOM_FLOOR - WALL_THICKNESS / 2, span_x, WALL_THICKNESS),
+        ("Ceiling", 0.0, ROOM_CEILING + WALL_THICKNESS / 2, span_x, WALL_THICKNESS),
+        ("LeftWall", -edge_x, middle_y, WALL_THICKNESS, span_y),
+        ("RightWall", edge_x, middle_y, WALL_THICKNESS, span_y),
     ]
     return [wall(f"Placeholder{name}", x, y, width, height) for name, x, y, width, height in boxes]
 
@@ -450,18 +458,21 @@ def marker_counts(listed):
 
 
 # Battle rooms: the placeholder room with ledges that break the heroine's line of sight and more
-# small-enemy spawns, enough for the largest enemy count a room can ask for. Every layout but the first
-# is lopsided, so a mirrored room looks mirrored; each area offers every layout. Every ledge is clear
-# of the start points, the object spawns and every enemy spawn.
+# small-enemy spawns, enough for the largest enemy count a room can ask for. The ledges run across the
+# room between the start points and the enemy spawns above, with gaps she dashes through, so that
+# from every start point some spawns are out of her sight and the room still gets enemies. Every layout
+# but the first is lopsided, so a mirrored room looks mirrored; each area offers every layout. Every
+# ledge is clear of the start points, the object spawns and every enemy spawn's body.
 BATTLE_ROOMS_PER_AREA = 5
-LEDGE_THICKNESS = 0.3
+LEDGE_THICKNESS, LEDGE_HEIGHT = 0.2, -0.9
+LOW_SPAWNS = [(-0.9, -1.6), (0.9, -1.6)]  # under the ledges, either side
 BATTLE_LAYOUTS = [  # (ledges as (x, y, width, height), extra small-enemy spawns)
-    ([], [(-3.0, 0.5), (3.0, 0.5), (-2.0, -0.5)]),
-    ([(-2.5, -0.8, 2.0, LEDGE_THICKNESS)], [(-2.5, -1.6), (2.5, 0.5), (-2.5, 0.3)]),
-    ([(2.0, 0.6, 2.4, LEDGE_THICKNESS)], [(2.0, -0.3), (-2.5, 0.5), (-3.0, -1.0)]),
-    ([(-0.75, -1.75, 0.5, 1.5)], [(-2.5, -1.5), (2.5, 0.5), (-2.5, 0.5)]),
-    ([(-2.5, 0.0, 1.6, LEDGE_THICKNESS), (2.5, -1.0, 1.6, LEDGE_THICKNESS)],
-     [(-2.5, 0.8), (2.5, -1.7), (0.0, -0.8)]),
+    ([(0.0, LEDGE_HEIGHT, 1.6, LEDGE_THICKNESS)], LOW_SPAWNS),
+    ([(-0.5, LEDGE_HEIGHT, 2.0, LEDGE_THICKNESS)], LOW_SPAWNS),
+    ([(0.7, LEDGE_HEIGHT, 1.6, LEDGE_THICKNESS), (-1.15, LEDGE_HEIGHT, 0.7, LEDGE_THICKNESS)], LOW_SPAWNS),
+    ([(-1.0, LEDGE_HEIGHT, 1.0, LEDGE_THICKNESS), (0.9, LEDGE_HEIGHT, 1.2, LEDGE_THICKNESS)], LOW_SPAWNS),
+    # A post on the floor beside the right start point, and a spawn clear of it.
+    ([(-0.6, LEDGE_HEIGHT, 1.8, LEDGE_THICKNESS), (0.6, -2.15, 0.2, 0.7)], [(-0.9, -1.6), (0.0, -1.6)]),
 ]
 
 
@@ -504,7 +515,7 @@ def tutorial_room(step):
 
 # Item rooms are left through their gate, at the right end of the floor, clear of the start points and
 # the object spawns, and as low as those, so that its access box takes in the floor she stands on.
-GATE_POSITION = (3.6, -2.4)
+GATE_POSITION = (1.25, -2.4)
 
 
 def room_gate():

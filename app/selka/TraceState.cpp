@@ -1,8 +1,12 @@
 #include "app/selka/TraceState.h"
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "game/combat/enemies/EnemyBase.h"
 #include "game/combat/player/BulletBase.h"
 #include "game/combat/player/GunsBulletPool.h"
 #include "game/combat/player/GunsStatus.h"
@@ -48,17 +52,36 @@ int BulletsInFlight(const game::GunsStatus* gun) {
 }
 
 // An enemy switched off is not in the fight.
-int LiveEnemies() {
+std::vector<const engine::GameObject*> LiveEnemies() {
     const game::MapManager* holder = game::MapManager::Instance.get();
     const engine::GameObject* root = holder ? holder->EnemyObjRoot.get() : nullptr;
+    std::vector<const engine::GameObject*> live;
     if (root == nullptr) {
-        return 0;
+        return live;
     }
-    int live = 0;
     for (const engine::GameObject* enemy : root->children()) {
-        live += enemy->activeSelf() ? 1 : 0;
+        if (enemy->activeSelf()) {
+            live.push_back(enemy);
+        }
     }
     return live;
+}
+
+// Where an enemy is seen: its moving body, else (an enemy without an enemy core or a body of its own)
+// its own object.
+json EnemyPoint(const engine::GameObject& enemy) {
+    const game::EnemyBase* core = enemy.GetComponent<game::EnemyBase>();
+    const engine::GameObject* body = core && core->BaseObj ? core->BaseObj.get() : &enemy;
+    const engine::Vector3 position = body->transform().position();
+    return json::array({position.x, position.y});
+}
+
+json EnemyPoints(const std::vector<const engine::GameObject*>& enemies) {
+    json points = json::array();
+    for (const engine::GameObject* enemy : enemies) {
+        points.push_back(EnemyPoint(*enemy));
+    }
+    return points;
 }
 
 json Room() {
@@ -93,6 +116,7 @@ json Heroine(const game::PlayerBase& heroine) {
 json StateLine() {
     const game::MainManager* manager = game::MainManager::Instance.get();
     const game::ScreenEffectManager* effects = game::ScreenEffectManager::Instance.get();
+    const std::vector<const engine::GameObject*> enemies = LiveEnemies();
     json line{{"type", "state"},
               {"frame", engine::Time::frameCount()},
               {"scene", engine::Runtime::Current().scenes().activeSceneName()},
@@ -100,7 +124,8 @@ json StateLine() {
               {"control", manager ? json(manager->isPlayerControllEnabled) : json()},
               {"FadeParam", effects ? json(effects->FadeParam) : json()},
               {"balances", Balances()},
-              {"enemies", LiveEnemies()},
+              {"enemies", enemies.size()},
+              {"enemyAt", EnemyPoints(enemies)},
               {"room", Room()}};
     if (const game::PlayerBase* heroine = game::PlayerBase::Instance.get()) {
         line["heroine"] = Heroine(*heroine);

@@ -1,5 +1,6 @@
-// Every example script is played through the real executable, twice, and must repeat byte for byte
-// and reach the scenes it is kept for. An example with a save beside it starts from that save.
+// Every example script is played through the real executable, twice, and must repeat byte for byte,
+// reach the scenes it is kept for and keep the heroine and every live enemy where the camera shows
+// them. An example with a save beside it starts from that save.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/selka/ShellCommand.h"
+#include "tests/support/CameraView.h"
 
 namespace selka {
 namespace {
@@ -167,6 +169,39 @@ int ScrapSpendings(const std::string& trace) {
     return spendings;
 }
 
+// Every heroine and enemy position of the state lines that lies outside the view, and every state line
+// whose enemy positions do not match its enemy count, each as a line that names it.
+std::vector<std::string> SeenOutsideTheView(const std::string& trace) {
+    std::vector<std::string> faults;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.value("type", "") != "state") {
+            continue;
+        }
+        const std::string frame = "frame " + std::to_string(entry.at("frame").get<int>());
+        if (entry.contains("heroine")) {
+            const nlohmann::json& heroine = entry.at("heroine");
+            if (!testsupport::InsideCameraView(heroine.at("x").get<double>(),
+                                               heroine.at("y").get<double>())) {
+                faults.push_back(frame + ": heroine at " + heroine.at("x").dump() + ", " +
+                                 heroine.at("y").dump());
+            }
+        }
+        const nlohmann::json& enemies = entry.at("enemyAt");
+        if (enemies.size() != entry.at("enemies").get<size_t>()) {
+            faults.push_back(frame + ": " + enemies.dump() + " for " + entry.at("enemies").dump() +
+                             " enemies");
+        }
+        for (const nlohmann::json& enemy : enemies) {
+            if (!testsupport::InsideCameraView(enemy.at(0).get<double>(), enemy.at(1).get<double>())) {
+                faults.push_back(frame + ": enemy at " + enemy.dump());
+            }
+        }
+    }
+    return faults;
+}
+
 bool InOrderAmong(const std::vector<std::string>& wanted, const std::vector<std::string>& all) {
     auto next = all.begin();
     for (const std::string& name : wanted) {
@@ -199,6 +234,8 @@ TEST_F(ExamplesTest, EveryExampleScriptPlaysRepeatsByteForByteAndReachesItsGoal)
         EXPECT_TRUE(InOrderAmong(goal->second.windowsOpened, NamesOf(first, "window")));
         EXPECT_EQ(HeroineLostLife(first), goal->second.heroineHurt);
         EXPECT_EQ(ScrapSpendings(first), goal->second.scrapSpendings);
+        const std::vector<std::string> outside = SeenOutsideTheView(first);
+        EXPECT_TRUE(outside.empty()) << outside.size() << " seen outside the view, first " << outside.front();
     }
 }
 

@@ -23,11 +23,11 @@ using nlohmann::json;
 const std::filesystem::path kExample = SELKA_SOURCE_DIR "/examples/first-item-room-dash-and-access";
 constexpr float kTolerance = 1e-4f;
 
-// The placeholder room: ceiling underside at y 2.5, floor top at y -2.5, the free charm box drawn for
-// this run at x 1.5 with its access box 0.4 wide.
-constexpr float kCeiling = 2.5f;
+// The placeholder room: ceiling underside at y 1.8, floor top at y -2.5, the free charm box drawn for
+// this run on the second object spawn, at x 0.4, with its access box 0.4 wide.
+constexpr float kCeiling = 1.8f;
 constexpr float kFloor = -2.5f;
-constexpr float kCharmBoxX = 1.5f;
+constexpr float kCharmBoxX = 0.4f;
 constexpr float kCharmBoxHalfWidth = 0.2f;
 
 // The new run's guns are red and blue gun 0: one bullet per shot, each shot costing 1 of the gauge,

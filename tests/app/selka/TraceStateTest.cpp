@@ -1,8 +1,12 @@
 // The trace's state lines: every N frames of the run, with the balances under their record names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -72,8 +76,9 @@ TEST_F(TraceStateTest, AStateLineHoldsTheSceneClockControlFadeBalancesEnemiesAnd
                                           {"Fragment_Unstable", 0},
                                           {"BossRush_Token", 0}}));
     EXPECT_EQ(state.at("enemies"), 0);
+    EXPECT_EQ(state.at("enemyAt"), json::array());
     EXPECT_TRUE(state.at("room").is_null()) << state.dump();
-    EXPECT_EQ(state.size(), 9u) << state.dump();
+    EXPECT_EQ(state.size(), 10u) << state.dump();
 }
 
 // A fresh save goes from the boot into the prologue's run scene, where the heroine stands: only its
@@ -130,6 +135,38 @@ TEST_F(TraceStateTest, AStateLineNamesTheRoomOfTheRunOnlyWhileOneIsPlayed) {
     EXPECT_TRUE(room.at("template").get<std::string>().starts_with("Map_Item_0_")) << room.dump();
     EXPECT_EQ(room.size(), 2u);
     EXPECT_EQ(last.at("enemies"), 0);
+}
+
+// The battle example's room is built while its encounter window waits, the game's time stopped: the
+// enemies stand where they were placed, each on a small-enemy spawn of the room (taken either way
+// round, as a battle room may be mirrored), and the positions come one per enemy counted.
+TEST_F(TraceStateTest, EnemyPositionsAreThoseOfTheRoomsLiveEnemies) {
+    const std::filesystem::path example = SELKA_SOURCE_DIR "/examples/run-map-battle-room";
+    SaveOptions save;
+    save.dataDir = options.dataDir;
+    save.importFile = example.string() + ".save.json";
+    ASSERT_EQ(ImportSave(save), kDone);
+    options.inputScript = example.string() + ".jsonl";
+    options.frames = 1460;
+    options.traceStateEvery = 10;
+    ASSERT_EQ(RunHeadless(options), kDone);
+    engine::SaveFile::ForgetCachedContents();
+    const std::vector<json> states = StateLines();
+    const auto placed = std::find_if(states.begin(), states.end(),
+                                     [](const json& state) { return state.at("enemies") != 0; });
+    ASSERT_NE(placed, states.end());
+    ASSERT_EQ(placed->at("room").at("template"), "Map_Battle_0_2") << placed->dump();
+    EXPECT_EQ(placed->at("timeScale"), 0.0) << "placed behind the encounter window";
+    // The room's small-enemy spawns by distance from the middle and height, as the content places them.
+    const std::set<std::pair<float, float>> spawns = {
+        {0.0f, 1.2f}, {0.9f, 1.2f}, {0.9f, 0.5f}, {0.9f, -0.2f}, {0.9f, -1.6f}};
+    const json& points = placed->at("enemyAt");
+    ASSERT_EQ(points.size(), placed->at("enemies").get<size_t>()) << placed->dump();
+    for (const json& point : points) {
+        ASSERT_EQ(point.size(), 2u) << point.dump();
+        EXPECT_TRUE(spawns.contains({std::abs(point.at(0).get<float>()), point.at(1).get<float>()}))
+            << point.dump();
+    }
 }
 
 }  // namespace

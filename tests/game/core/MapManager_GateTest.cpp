@@ -199,12 +199,12 @@ TEST_F(MapManager_GateTest, RireSwapLeavesOneRoomAndOneBossAtTheNewRoomsMarkerAn
     EXPECT_EQ(room, holder->InstantMap.get());
     EXPECT_EQ(room->name(), "Map_Boss_0B");
 
-    // The placeholder room's first small-enemy marker stands at (-3, 1.5).
+    // The placeholder room's first small-enemy marker stands at (0, 1.2), the middle of its top row.
     GameObject* second = OnlyChild(holder->EnemyObjRoot);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->name(), "Boss_Area7_B");
-    EXPECT_FLOAT_EQ(second->transform().position().x, -3.0f);
-    EXPECT_FLOAT_EQ(second->transform().position().y, 1.5f);
+    EXPECT_FLOAT_EQ(second->transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(second->transform().position().y, 1.2f);
     ASSERT_TRUE(second->GetComponent<EnemyBase>());
     EXPECT_EQ(second->GetComponent<EnemyBase>()->bosstype, BossType::Rire_B);
 

@@ -44,6 +44,12 @@ constexpr int kAreas = 8;
 // The largest ordinary enemy count a room asks for: 8 + 1 above difficulty 7.
 constexpr int kLargestEnemyCount = 9;
 constexpr float kEnemyBodyRadius = 0.5f;  // the placeholder enemies' hit circle
+// The inside of the placeholder room's walls.
+constexpr float kInsideHalfWidth = 1.5f;
+constexpr float kFloorTop = -2.5f;
+constexpr float kCeilingBottom = 1.8f;
+// The fewest ordinary-enemy spawns a battle room keeps out of the heroine's sight from any start point.
+constexpr int kFewestHiddenSpawns = 3;
 
 class BattleRoomContentTest : public ::testing::Test {
 protected:
@@ -94,8 +100,9 @@ TEST_F(BattleRoomContentTest, EveryAreaHasBattleRoomsWithTheMarkersAFightNeedsIn
                 ++counts[marker->makertype];
                 const engine::Vector3 point = marker->transform().position();
                 SCOPED_TRACE(marker->name());
-                EXPECT_LT(std::abs(point.x), 4.0f);
-                EXPECT_LT(std::abs(point.y), 2.5f);
+                EXPECT_LT(std::abs(point.x), kInsideHalfWidth);
+                EXPECT_GT(point.y, kFloorTop);
+                EXPECT_LT(point.y, kCeilingBottom);
                 EXPECT_FALSE(engine::Physics2D::OverlapPoint({point.x, point.y}, ground));
                 const MakerType kind = marker->makertype;
                 if (kind == MakerType::EnemySpawn_S || kind == MakerType::EnemySpawn_L) {
@@ -114,6 +121,40 @@ TEST_F(BattleRoomContentTest, EveryAreaHasBattleRoomsWithTheMarkersAFightNeedsIn
             }
         }
         EXPECT_TRUE(log.Texts().empty()) << log.Texts().front();
+    }
+    Clear();
+}
+
+// No enemy is placed where the heroine sees it from her start: the ledges must hide some spawns from
+// every start point, the room standing either way round, or the room holds no fight.
+TEST_F(BattleRoomContentTest, FromEveryStartPointTheLedgesHideSomeSpawns) {
+    const engine::LayerMask ground = engine::LayerMask::GetMask({"Ground"});
+    for (int area = 0; area < kAreas; ++area) {
+        for (const auto& room : engine::LoadTemplateFolder("Map/Area_" + std::to_string(area) + "/Battle")) {
+            for (const float side : {1.0f, -1.0f}) {
+                engine::GameObject* built = Build(*room);
+                built->transform().SetLocalScale({side, 1.0f, 1.0f});
+                SCOPED_TRACE(built->name() + (side < 0.0f ? " mirrored" : ""));
+                std::vector<engine::Vector2> starts, spawns;
+                for (const MapMaker* marker : built->GetComponentsInChildren<MapMaker>()) {
+                    const engine::Vector3 at = marker->transform().position();
+                    if (marker->makertype == MakerType::TeleportPoint) {
+                        starts.push_back({at.x, at.y});
+                    } else if (marker->makertype == MakerType::EnemySpawn_S) {
+                        spawns.push_back({at.x, at.y});
+                    }
+                }
+                ASSERT_EQ(starts.size(), 3u);
+                for (const engine::Vector2 start : starts) {
+                    SCOPED_TRACE(testing::Message() << "from " << start.x);
+                    const auto hidden =
+                        std::count_if(spawns.begin(), spawns.end(), [&](engine::Vector2 spawn) {
+                            return static_cast<bool>(engine::Physics2D::Linecast(spawn, start, ground));
+                        });
+                    EXPECT_GE(hidden, kFewestHiddenSpawns);
+                }
+            }
+        }
     }
     Clear();
 }
