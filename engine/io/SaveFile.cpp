@@ -98,10 +98,23 @@ IoResult<const JsonObjectText*> ContentForReading(const std::string& fileName) {
 }
 
 // An empty key stands for a write of the whole text.
-IoStatus ReportSaveFailure(const std::string& fileName, const std::string& key, const IoStatus& failure) {
-    std::string subject = key.empty() ? std::string("the whole file") : "key " + key;
-    Log::Error("save of " + subject + " to " + fileName + " failed: " + failure.Error());
-    detail::SaveFailureListenerList().Invoke(fileName, key, failure.Error());
+std::string SubjectOf(const std::vector<std::string>& keys) {
+    if (keys.size() == 1) {
+        return keys.front().empty() ? std::string("the whole file") : "key " + keys.front();
+    }
+    std::string subject = "keys " + keys.front();
+    for (size_t next = 1; next < keys.size(); ++next) {
+        subject += ", " + keys[next];
+    }
+    return subject;
+}
+
+IoStatus ReportSaveFailure(const std::string& fileName, const std::vector<std::string>& keys,
+                           const IoStatus& failure) {
+    Log::Error("save of " + SubjectOf(keys) + " to " + fileName + " failed: " + failure.Error());
+    for (const std::string& key : keys) {
+        detail::SaveFailureListenerList().Invoke(fileName, key, failure.Error());
+    }
     return failure;
 }
 
@@ -110,16 +123,18 @@ IoStatus Write(const std::filesystem::path& file, const JsonObjectText& content)
     return readable ? WriteJsonObjectFile(file, content.text, FileSealing::Sealed) : readable;
 }
 
-IoStatus Commit(const std::string& fileName, const std::string& key, JsonObjectText content) {
+IoStatus Commit(const std::string& fileName, const std::vector<std::string>& keys, JsonObjectText content) {
     IoResult<std::filesystem::path> file = PathOf(fileName);
     IoStatus written = file ? Write(file.Value(), content) : file.Status();
     if (!written) {
-        return ReportSaveFailure(fileName, key, written);
+        return ReportSaveFailure(fileName, keys, written);
     }
     content.doesExist = true;
     ContentCache().insert_or_assign(file.Value().string(),
                                     CachedContent{StampOf(file.Value()), std::move(content)});
-    detail::SaveListenerList().Invoke(fileName, key);
+    for (const std::string& key : keys) {
+        detail::SaveListenerList().Invoke(fileName, key);
+    }
     return IoStatus::Ok();
 }
 
@@ -142,20 +157,33 @@ std::optional<nlohmann::json> SaveFile::Load(const std::string& key) const {
 }
 
 IoStatus SaveFile::Save(const std::string& key, const nlohmann::json& value) const {
+    return SaveAll({{key, value}});
+}
+
+IoStatus SaveFile::SaveAll(const std::vector<KeyedValue>& values) const {
+    if (values.empty()) {
+        return IoStatus::Ok();
+    }
+    std::vector<std::string> keys;
+    for (const KeyedValue& value : values) {
+        keys.push_back(value.first);
+    }
     IoResult<std::filesystem::path> file = PathOf(fileName);
     IoResult<const JsonObjectText*> current = file ? CurrentContent(file.Value()) : file.Status();
     if (!current) {
-        return ReportSaveFailure(fileName, key, current.Status());
+        return ReportSaveFailure(fileName, keys, current.Status());
     }
     JsonObjectText updated;
     updated.object = current.Value()->object;
-    updated.object[key] = value;
+    for (const KeyedValue& value : values) {
+        updated.object[value.first] = value.second;
+    }
     IoResult<std::string> text = SerializeJsonObject(updated.object);
     if (!text) {
-        return ReportSaveFailure(fileName, key, text.Status());
+        return ReportSaveFailure(fileName, keys, text.Status());
     }
     updated.text = std::move(text.Value());
-    return Commit(fileName, key, std::move(updated));
+    return Commit(fileName, keys, std::move(updated));
 }
 
 IoResult<std::string> SaveFile::LoadRawText() const {
@@ -172,12 +200,12 @@ IoResult<std::string> SaveFile::LoadRawText() const {
 IoStatus SaveFile::SaveRawText(const std::string& text) const {
     IoResult<nlohmann::json> object = ParseJsonObject(text);
     if (!object) {
-        return ReportSaveFailure(fileName, "", object.Status());
+        return ReportSaveFailure(fileName, {""}, object.Status());
     }
     JsonObjectText content;
     content.text = text;
     content.object = std::move(object.Value());
-    return Commit(fileName, "", std::move(content));
+    return Commit(fileName, {""}, std::move(content));
 }
 
 IoStatus SaveFile::Delete() const {

@@ -1,11 +1,14 @@
 // The save package: one sealed file in the data folder mapping keys to whole records as JSON. Every
-// save rewrites and commits the whole file before returning; the decrypted contents stay cached per
-// file (and are re-read when the file changes on disk), so many loads at start decrypt once.
+// save rewrites and commits the whole file before returning, several keys at once when they must agree;
+// the decrypted contents stay cached per file (and are re-read when the file changes on disk), so many
+// loads at start decrypt once.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +45,11 @@ public:
     std::optional<nlohmann::json> Load(const std::string& key) const;
     // Replaces the key's value and commits the file; on failure the file and the cache keep the old value.
     IoStatus Save(const std::string& key, const nlohmann::json& value) const;
+    // Replaces the values of several keys in one replacement of the file, so that a crash leaves all of
+    // them or none; a key given twice keeps its last value. On failure the file and the cache keep every
+    // old value. An empty list writes nothing.
+    using KeyedValue = std::pair<std::string, nlohmann::json>;
+    IoStatus SaveAll(const std::vector<KeyedValue>& values) const;
 
     // Applies the stored value to the live record through its from_json, in place; false when the key
     // is missing or the value does not fit the record (logged; fields already applied stay applied).
@@ -55,7 +63,8 @@ public:
     // Removing a missing file succeeds; once the file is gone, saves to it are no longer refused.
     IoStatus Delete() const;
 
-    // Called after every committed write, in the order added; the id removes the listener again.
+    // Called after every committed write, in the order added, once for each key it wrote in the order
+    // given; the id removes the listener again.
     // Listeners last until the next runtime starts; a bound one (target and member or callable) stops
     // with its target.
     static int AddSaveListener(SaveListener listener);
@@ -64,7 +73,8 @@ public:
         return detail::SaveListenerList().AddListener(target, std::move(call));
     }
     static void RemoveSaveListener(int listenerId);
-    // Called for every failed Save and SaveRawText, after the failure is logged, in the order added.
+    // Called for every failed Save and SaveRawText and for each key of a failed SaveAll, after the
+    // failure is logged, in the order added.
     static int AddSaveFailureListener(SaveFailureListener listener);
     template <std::derived_from<Object> T, class Callable>
     static int AddSaveFailureListener(T* target, Callable call) {

@@ -21,6 +21,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemManager.h"
+#include "game/core/PayoutAmount.h"
 #include "game/core/RecordLists.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/TokenStatus.h"
@@ -241,8 +242,10 @@ int MainManager::DayBonus_PreScrapCount() {
            kDayBonusScrapPerStoryFlag * static_cast<int>(std::count(flags.begin(), flags.end(), 1));
 }
 
+// The stored draw count can be any int: the price is worked out in 64 bits before it becomes an amount.
 int MainManager::DayBonus_PreCoreCount() {
-    return GachaCost + UnlockManager::Required().UnlockGachaCount * GachaCostAdd;
+    const int64_t draws = UnlockManager::Required().UnlockGachaCount;
+    return PayoutAmount(static_cast<double>(GachaCost + draws * GachaCostAdd));
 }
 
 bool MainManager::GetIsResumeActiveExtraContents(int SetContentsID) {

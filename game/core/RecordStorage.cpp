@@ -1,9 +1,10 @@
-// Save-file access shared by the records: the log lines "<key>_Load" and "<key>_Save", the refusal
-// of stored values that are not records, and the save icon after a committed save.
+// Save-file access shared by the records: the log line "<key>_Load", the refusal of stored values
+// that are not records, and every save made through a save group.
 #include "game/core/RecordStorage.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
+#include "game/core/RecordSaveGroup.h"
 
 namespace game {
 
@@ -24,15 +25,11 @@ std::optional<nlohmann::json> LoadStoredRecord(std::string_view key, std::string
     return stored;
 }
 
+// A save on its own is a group of one; inside an open group it joins that group's commit.
 bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoot::SaveMode mode) {
-    IoStatus status = SaveFile().Save(std::string(key), value);
-    if (!status) {
-        Log::Error(std::string(key) + "_Save failed: " + status.Error());
-        return false;
-    }
-    Log::Info(std::string(key) + "_Save");
-    DataSaveRoot::Required().SaveIconPop(mode);
-    return true;
+    RecordSaveGroup group;
+    group.Stage(key, value, mode);
+    return group.Commit();
 }
 
 }  // namespace detail

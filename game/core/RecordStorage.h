@@ -34,7 +34,8 @@ std::optional<nlohmann::json> LoadRecord(std::string_view key, Record& record,
     return stored;
 }
 
-// False when the file could not be written (logged); the icon then stays hidden.
+// False when the file could not be written (logged); the icon then stays hidden. While a save group is
+// open the record joins it, and the group's commit writes it.
 template <class Record>
 bool SaveRecord(std::string_view key, const Record& record, DataSaveRoot::SaveMode mode) {
     return detail::CommitRecord(key, RecordToJson(record), mode);

@@ -7,6 +7,7 @@
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/flow/BGMPool.h"
 #include "game/flow/EventManager.h"
 #include "game/flow/ScreenEffectManager.h"
@@ -35,8 +36,10 @@ void GrantBossRushAchievements(int difficulty) {
     }
 }
 
-// The next boss of a rush starts from a saved point with half her life back and one more shield.
+// The next boss of a rush starts from a saved point with half her life back and one more shield; the
+// cleared continue mark and that point are one commit.
 void PrepareNextRushStage() {
+    RecordSaveGroup group;
     GameSetting& progress = GameSetting::Required();
     progress.isContinueWaiting = false;
     progress.DataSave();
@@ -47,6 +50,13 @@ void PrepareNextRushStage() {
         heroine->ShieldAdd(1, false, false);
     }
     record.DataSave(false);
+}
+
+// The pending score and the finished rush's record reach the file in one commit.
+void SaveRunWithProgress() {
+    RecordSaveGroup group;
+    GameSetting::Required().DataSave();
+    InGameDataManager::Required().DataSave(false);
 }
 
 void FanfareWithCutIn(int SetTextID) {
@@ -100,8 +110,7 @@ engine::Routine EventManager::BossRushEndRoutine() {
     GameSetting& progress = GameSetting::Required();
     progress.isContinueWaiting = false;
     progress.isResultWaiting = true;
-    progress.DataSave();
-    InGameDataManager::Required().DataSave(false);
+    SaveRunWithProgress();
     if (BossRushScoreResultWindow* window = MainUI_Root::Required().bossrushscoreresultwindow_p()) {
         window->gameObject().SetActive(true);
     }

@@ -10,6 +10,7 @@
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemManager.h"
 #include "game/core/MainManager.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/SelkaItemStatus.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/BGMPool.h"
@@ -71,6 +72,15 @@ void ResetRunForNextArea() {
     record.NextWeaponElement = ItemManager::Required().GetItemRand(0, 2);
 }
 
+// One commit: the new area stored without the cleared continue mark, or the other way round, would
+// restart into a state the run never had.
+void SaveNewArea() {
+    RecordSaveGroup group;
+    InGameDataManager::Required().DataSave(false);
+    UnlockManager::Required().DataSave();
+    GameSetting::Required().DataSave();
+}
+
 }  // namespace
 
 void EventManager::ToNextStage() {
@@ -117,9 +127,7 @@ engine::Routine EventManager::NextStageRoutine() {
         hud->isViewUI = true;
     }
     GameSetting::Required().isContinueWaiting = false;
-    InGameDataManager::Required().DataSave(false);
-    UnlockManager::Required().DataSave();
-    GameSetting::Required().DataSave();
+    SaveNewArea();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
 #include "game/core/GameSetting.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/BGMPool.h"
 #include "game/flow/EffectManager.h"
@@ -69,6 +70,13 @@ void FadeHeroineOneStep() {
     }
 }
 
+// The pending result and what the story scene unlocked reach the file in one commit.
+void SavePendingResult() {
+    RecordSaveGroup group;
+    GameSetting::Required().DataSave();
+    UnlockManager::Required().DataSave();
+}
+
 }  // namespace
 
 void EventManager::ReturnToResult() {
@@ -82,8 +90,7 @@ void EventManager::Prologue_Emargency() {
 engine::Routine EventManager::ReturnToResultRoutine() {
     co_await WaitTime(1.0f);
     GameSetting::Required().isResultWaiting = true;
-    GameSetting::Required().DataSave();
-    UnlockManager::Required().DataSave();
+    SavePendingResult();
     BeginDeparture(transform().position());
     // Counted in physics steps so that the fade lasts the same whatever the frame rate.
     for (int step = 0; step < kEraseSteps; ++step) {

@@ -13,6 +13,7 @@
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
 #include "game/core/MapManager.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/BGMPool.h"
 #include "game/flow/RunStartSteps.h"
@@ -46,7 +47,9 @@ int BossRushCausalityLv(int difficulty, int playerLevel) {
     }
 }
 
+// The unlocks and the reset run record are one commit.
 void StartNewBossRushRecord(int SetContentsID) {
+    RecordSaveGroup group;
     UnlockManager::Required().DataSave();
     MainManager::Required().Rire_InBattle = false;
     InGameDataManager& run = InGameDataManager::Required();
@@ -85,8 +88,11 @@ void ApplyStageOfContent(int SetContentsID) {
 void SaveAfterBossRoom(int SetContentsID) {
     InGameDataManager& run = InGameDataManager::Required();
     run.isResumeDataActive = MainManager::GetIsResumeActiveExtraContents(SetContentsID);
-    GameSetting::Required().DataSave();
-    run.DataSave(false);
+    {
+        RecordSaveGroup group;
+        GameSetting::Required().DataSave();
+        run.DataSave(false);
+    }
     MainManager::Resources_Unload();
 }
 

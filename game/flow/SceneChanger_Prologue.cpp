@@ -12,6 +12,7 @@
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/BGMPool.h"
 #include "game/flow/FirstLoader.h"
@@ -107,6 +108,13 @@ engine::GameObject* ReplaceGun(engine::GameObject* holder, const std::vector<eng
     return engine::Instantiate(guns[static_cast<size_t>(id)], holder);
 }
 
+// The finished prologue and what it unlocked reach the file in one commit.
+void SaveFinishedPrologue() {
+    RecordSaveGroup group;
+    UnlockManager::Required().DataSave();
+    GameSetting::Required().DataSave();
+}
+
 }  // namespace
 
 void SceneChanger::PrologueLoadStart() {
@@ -199,8 +207,7 @@ engine::Routine SceneChanger::TimeWarp() {
     }
     co_await engine::WaitForSeconds(kWarpAfterCoverSeconds);
     GameSetting::Required().PrologueFrag = kPrologueDone;
-    UnlockManager::Required().DataSave();
-    GameSetting::Required().DataSave();
+    SaveFinishedPrologue();
     // The return runs inside this sequence: started as a sequence of its own it would be refused.
     co_await ReturnToTitle();
 }

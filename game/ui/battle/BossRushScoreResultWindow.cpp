@@ -9,6 +9,8 @@
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
+#include "game/core/PayoutAmount.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/flow/SceneChanger.h"
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/WindowConventions.h"
@@ -40,7 +42,7 @@ bool BossRushScoreResultWindow::isRankingActive() {
 
 int BossRushScoreResultWindow::GetBossRushTokenCount() const {
     float breaks = static_cast<float>(InGameDataManager::Required().GageBreakCount);
-    return static_cast<int>(std::floor(RewardRate() * kTokensPerGaugeBreak * breaks * BonusPer));
+    return PayoutAmount(std::floor(RewardRate() * kTokensPerGaugeBreak * breaks * BonusPer));
 }
 
 void BossRushScoreResultWindow::OnEnable() {
@@ -52,10 +54,9 @@ void BossRushScoreResultWindow::OnEnable() {
     }
 }
 
-void BossRushScoreResultWindow::WindowClose() {
-    if (!isOpen) {
-        return;
-    }
+// One save group: the reward stored apart from the end of the pending result could be paid again.
+void BossRushScoreResultWindow::PayOut() {
+    RecordSaveGroup group;
     int reward = GetBossRushTokenCount();
     MainManager::Core_Pure_Add(reward);
     MainManager::Scrap_Pure_Add(reward);
@@ -66,6 +67,13 @@ void BossRushScoreResultWindow::WindowClose() {
     progress.DataSave();
     InGameDataManager::Required().isResumeDataActive = false;
     InGameDataManager::Required().DataSave(true);
+}
+
+void BossRushScoreResultWindow::WindowClose() {
+    if (!isOpen) {
+        return;
+    }
+    PayOut();
     if (PlayerBase::Instance) {
         SceneChanger::Required().GameOverResult();
     }

@@ -1,6 +1,6 @@
 // The score of a finished boss rush or other extra content, shown at its end or, while it is still
-// pending, at the title. Closing it pays the reward and ends the content for good; closed in the run
-// scene it also takes the player back to the title.
+// pending, at the title. Closing it pays the reward within the currency caps and ends the content for
+// good, both in one commit; closed in the run scene it also takes the player back to the title.
 #pragma once
 
 #include <string_view>
@@ -38,6 +38,9 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    void PayOut();
 };
 
 }  // namespace game

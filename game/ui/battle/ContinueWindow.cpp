@@ -11,6 +11,7 @@
 #include "game/core/InGameDataManager.h"
 #include "game/core/MainManager.h"
 #include "game/core/MapManager.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/TokenStatus.h"
 #include "game/flow/ObjectPool.h"
 #include "game/flow/SceneChanger.h"
@@ -117,8 +118,9 @@ void ContinueWindow::ContinueSubmit() {
     if (EnemyBulletPool::Instance) {
         EnemyBulletPool::Instance->AllPooling(true);
     }
+    // Stored with the paid continue: the mark cleared on its own would let a restart resume the run
+    // without paying.
     GameSetting::Required().isContinueWaiting = false;
-    GameSetting::Required().DataSave();
     MapWindow::isContinueFrag = true;
     isDisableResult = false;
     if (MainUI_Root::Instance && MainUI_Root::Instance->mapwindow) {
@@ -173,13 +175,10 @@ engine::Routine ContinueWindow::ContinueRoutine() {
     co_await engine::NextFrame();
     InGameDataManager& run = InGameDataManager::Required();
     run.DataLoad();
-    PayContinue();
-    GameSetting::Required().isResultWaiting = false;
     if (PlayerBase::Instance) {
         PlayerBase::Instance->AnimReset();
     }
-    GameSetting::Required().DataSave();
-    run.DataSave(false);
+    PayAndSaveContinue();
     if (!isBossRush()) {
         Uncover();
     }
@@ -192,6 +191,15 @@ engine::Routine ContinueWindow::ContinueRoutine() {
         SceneChanger::Instance->BGM_Start();
     }
     WindowClose();
+}
+
+// The payment, the cleared marks and the run record are one commit.
+void ContinueWindow::PayAndSaveContinue() {
+    RecordSaveGroup group;
+    PayContinue();
+    GameSetting::Required().isResultWaiting = false;
+    GameSetting::Required().DataSave();
+    InGameDataManager::Required().DataSave(false);
 }
 
 void ContinueWindow::PayContinue() {

@@ -46,6 +46,7 @@ private:
     void ReloadSavedRun();
     void ReturnToRun();
     engine::Routine ContinueRoutine();
+    void PayAndSaveContinue();
     void PayContinue();
 };
 

@@ -5,6 +5,9 @@
 
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
+#include "game/core/MainManager.h"
+#include "game/core/PayoutAmount.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/TokenStatus.h"
 #include "game/core/UnlockManager.h"
 #include "game/ui/hub/FillButton.h"
@@ -46,9 +49,11 @@ int ResultWindow::GetPureCoreCount() const {
     return Reward(InGameDataManager::Required().TotalRoomCount);
 }
 
+// Stored counts and bonuses can make the product pass the int range; float holds it, and the payout
+// amount brings it back.
 int ResultWindow::Reward(int count) const {
     float scaled = std::floor(GetTokenAreaPer() * static_cast<float>(count) * GetCausalityBonusPer());
-    return static_cast<int>(std::floor(scaled * RewardBonusPer));
+    return PayoutAmount(std::floor(scaled * RewardBonusPer));
 }
 
 void ResultWindow::OnEnable() {
@@ -88,15 +93,16 @@ void ResultWindow::CloseButtonPush() {
     ResultingFinish();
 }
 
-// The reward goes to the account uncapped, as the run earned it.
+// The reward goes through the currency adders and their caps. The payment, the end of the pending
+// result and the reset run record are one save group: stored apart, a crash between them would leave
+// the reward paid and the run still there to resume and pay again.
 void ResultWindow::ResultingFinish() {
     if (isResultEnd) {
         return;
     }
     isResultEnd = true;
-    TokenStatus& tokens = TokenStatus::Required();
-    tokens.Scrap_Pure += GetPureScrapCount();
-    tokens.Core_Pure += GetPureCoreCount();
+    const int scrap = GetPureScrapCount();
+    const int core = GetPureCoreCount();
     InGameDataManager::Required().isResumeDataActive = false;
     GameSetting& progress = GameSetting::Required();
     progress.isResultWaiting = false;
@@ -105,10 +111,16 @@ void ResultWindow::ResultingFinish() {
         progress.Rire_ExtraLifeCount = 0;
         progress.Rire_LifePer = 0.0f;
     }
-    UnlockManager::Required().DataSave();
-    progress.DataSave();
-    tokens.DataSave();
-    InGameDataManager::Required().DataReset();
+    {
+        RecordSaveGroup group;
+        UnlockManager::Required().DataSave();
+        progress.DataSave();
+        MainManager::Scrap_Pure_Add(scrap);
+        MainManager::Core_Pure_Add(core);
+        TokenStatus::Required().DataSave();
+        InGameDataManager::Required().DataReset();
+    }
+    const TokenStatus& tokens = TokenStatus::Required();
     ShowAmounts(0, 0);
     SetLabel(Have_PureScrapText, tokens.Scrap_Pure);
     SetLabel(Have_PureCoreText, tokens.Core_Pure);

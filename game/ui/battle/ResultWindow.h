@@ -1,7 +1,7 @@
 // The result of a finished story run, shown at the title while it is pending: the run's destroyed
 // enemies become pure scrap and its cleared rooms pure cores, scaled by how far the run went and its
-// difficulty. Paying out ends the run for good: the pending marks go, the run record is reset and
-// everything is saved, so a restart never pays twice.
+// difficulty, each amount within the currency caps. Paying out ends the run for good: the pending marks
+// go, the run record is reset and everything is saved in one commit, so a restart never pays twice.
 #pragma once
 
 #include <string_view>

@@ -3,14 +3,15 @@
 #include <array>
 
 #include "game/core/ItemResourceStorage.h"
+#include "game/core/MainManager.h"
 
 namespace game {
 namespace {
 
 constexpr std::array<LoginBonusKind, 3> kKinds = {{
-    {&TokenStatus::Scrap_Pure, 55, 90, 6},
-    {&TokenStatus::Core_Pure, 56, 91, 7},
-    {&TokenStatus::Core_Unstable, 97, 92, 8},
+    {&MainManager::Scrap_Pure_Add, 55, 90, 6},
+    {&MainManager::Core_Pure_Add, 56, 91, 7},
+    {&MainManager::Core_Unstable_Add, 97, 92, 8},
 }};
 
 }  // namespace

@@ -1,15 +1,14 @@
-// The currencies a day's login bonus can be paid in, with the texts and icon that name each. Kinds
-// outside the table are shown with the template's sprite and pay nothing.
+// The currencies a day's login bonus can be paid in, with the adder that pays each within its cap and
+// the texts and icon that name it. Kinds outside the table are shown with the template's sprite and pay
+// nothing.
 #pragma once
 
 #include <string>
 
-#include "game/core/TokenStatus.h"
-
 namespace game {
 
 struct LoginBonusKind {
-    int TokenStatus::*currency;
+    void (*add)(int count);
     int nameText;
     int descriptionText;
     int icon;  // entry of the item icon list

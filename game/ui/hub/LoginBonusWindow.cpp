@@ -78,7 +78,7 @@ void LoginBonusWindow::PayTodaysBonus() {
             Text(kind->nameText) + " x" + std::to_string(GetBonusCount) + " " + Text(kReceivedText),
             LoginBonusKindIcon(*kind), false, true);
     }
-    TokenStatus::Required().*(kind->currency) += GetBonusCount;
+    kind->add(GetBonusCount);
 }
 
 void LoginBonusWindow::GetButtonPush() {

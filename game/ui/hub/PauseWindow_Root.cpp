@@ -12,6 +12,7 @@
 #include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/MainManager.h"
+#include "game/core/RecordSaveGroup.h"
 #include "game/core/UnlockManager.h"
 #include "game/flow/SceneChanger.h"
 #include "game/flow/SoundPool.h"
@@ -259,13 +260,17 @@ void PauseWindow_Root::AchieveWindowButton_Push() {
     MainUI_Root::Required().achievewindow_p();
 }
 
-// The pending result is what the title pays out, so it is stored before the scene change can begin.
+// The pending result is what the title pays out, so it is stored before the scene change can begin,
+// in one commit with the run it pays for.
 void PauseWindow_Root::ReturnButton_Push() {
     SetWindowInteractive(canvasgroup.get(), false);
-    InGameDataManager::Required().DataSave(false);
     GameSetting& setting = GameSetting::Required();
     setting.isResultWaiting = true;
-    setting.DataSave();
+    {
+        RecordSaveGroup group;
+        InGameDataManager::Required().DataSave(false);
+        setting.DataSave();
+    }
     MainManager::Required().isPlayerControllEnabled = false;
     SceneChanger::Required().GameOverResult();
 }

@@ -382,6 +382,66 @@ TEST_F(SaveFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
     }
 }
 
+TEST_F(SaveFileTest, SeveralKeysAreCommittedInOneReplacementOrNotAtAll) {
+    struct Case {
+        AtomicWriteStep crashAt;
+        bool isStored;
+    };
+    // Only the rename puts the new file in place; a crash after it loses nothing but the folder's sync.
+    const Case cases[] = {{AtomicWriteStep::CreateTemporary, false},
+                          {AtomicWriteStep::Write, false},
+                          {AtomicWriteStep::Flush, false},
+                          {AtomicWriteStep::Rename, false},
+                          {AtomicWriteStep::SyncFolder, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.crashAt));
+        ASSERT_TRUE(save.SaveRawText(R"({"ConfigData":"old","TokenStatusData":"old"})"));
+        int renames = 0;
+        SetAtomicWriteFaultHook([&](AtomicWriteStep step) {
+            renames += step == AtomicWriteStep::Rename ? 1 : 0;
+            return step == c.crashAt ? InjectedFault::Crash : InjectedFault::None;
+        });
+        EXPECT_FALSE(save.SaveAll({{"ConfigData", "new"}, {"TokenStatusData", "new"}, {"SkillTreeData", "new"}}));
+        SetAtomicWriteFaultHook({});
+        EXPECT_LE(renames, 1);
+        Restart();
+        const nlohmann::json expected = c.isStored ? "new" : "old";
+        EXPECT_EQ(save.Load("ConfigData"), expected);
+        EXPECT_EQ(save.Load("TokenStatusData"), expected);
+        EXPECT_EQ(save.HasKey("SkillTreeData"), c.isStored);
+    }
+}
+
+TEST_F(SaveFileTest, SavingSeveralKeysTellsTheListenersOfEachAndKeepsTheLastValueOfARepeatedKey) {
+    std::vector<std::string> seen;
+    std::vector<std::string> failed;
+    int listener = SaveFile::AddSaveListener(
+        [&](const std::string&, const std::string& key) { seen.push_back(key); });
+    int failureListener = SaveFile::AddSaveFailureListener(
+        [&](const std::string&, const std::string& key, const std::string&) { failed.push_back(key); });
+    ASSERT_TRUE(save.SaveAll({}));
+    EXPECT_FALSE(std::filesystem::exists(SavePath())) << "nothing to write";
+    ASSERT_TRUE(save.SaveAll({{"TokenStatusData", 1}, {"ConfigData", 2}, {"TokenStatusData", 3}}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"TokenStatusData", "ConfigData", "TokenStatusData"}));
+    Restart();
+    EXPECT_EQ(save.Load("TokenStatusData"), nlohmann::json(3));
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json(2));
+
+    LogCapture errors(LogLevel::Error);
+    SetAtomicWriteFaultHook([](AtomicWriteStep) { return InjectedFault::Fail; });
+    EXPECT_FALSE(save.SaveAll({{"ConfigData", 4}, {"SkillTreeData", 5}}));
+    SetAtomicWriteFaultHook({});
+    SaveFile::RemoveSaveListener(listener);
+    SaveFile::RemoveSaveFailureListener(failureListener);
+    EXPECT_EQ(failed, (std::vector<std::string>{"ConfigData", "SkillTreeData"}));
+    ASSERT_EQ(errors.Lines().size(), 1u);
+    EXPECT_EQ(errors.Lines()[0].text.rfind("save of keys ConfigData, SkillTreeData to OL_Data.es3 failed: ", 0),
+              0u)
+        << errors.Lines()[0].text;
+    EXPECT_EQ(save.Load("ConfigData"), nlohmann::json(2));
+    EXPECT_FALSE(save.HasKey("SkillTreeData"));
+}
+
 TEST_F(SaveFileTest, UnsyncedFolderIsReportedAsFailure) {
     SetAtomicWriteFaultHook([](AtomicWriteStep step) {
         return step == AtomicWriteStep::SyncFolder ? InjectedFault::Fail : InjectedFault::None;

@@ -155,6 +155,23 @@ TEST_F(MainManagerTest, DayBonusCycleIsScrapThenTwiceTheNextGachaPrice) {
     EXPECT_EQ(MainManager::DayBonusItemList(), (std::vector<Item>{{0, 65}, {1, 120}, {1, 120}}));
 }
 
+TEST_F(MainManagerTest, TheDayBonusCoresOfAnyStoredUnlockCountAreAnAmountWithinRange) {
+    struct Case {
+        int gachaUnlocks;
+        int cores;
+    };
+    // 100 + 5 x 429496709 = 2147483645 is the last price below the int maximum; one unlock more is past
+    // it. A negative count lowers the price down to nothing, never below.
+    const Case cases[] = {{429496709, 2147483645}, {429496710, INT_MAX}, {INT_MAX, INT_MAX},
+                          {-19, 5}, {-20, 0}, {-21, 0}};
+    Boot();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gachaUnlocks);
+        UnlockManager::Required().UnlockGachaCount = c.gachaUnlocks;
+        EXPECT_EQ(MainManager::DayBonus_PreCoreCount(), c.cores);
+    }
+}
+
 TEST_F(MainManagerTest, EachNewRuntimeStartsWithoutADayBonusCycle) {
     Boot();
     MainManager::SetDayBonusItemCount();

@@ -1,4 +1,4 @@
-// The event manager's longer sequences: the change to the next area with its resets and saves, the
+// The event manager's longer sequences: the change to the next area with its resets and one commit, the
 // return to the result with the heroine's erase, and the prologue alarm.
 #include <array>
 #include <string>
@@ -14,6 +14,7 @@
 #include "game/ui/battle/BossRush_NextStageWindow.h"
 #include "game/ui/hub/ColorStorage.h"
 #include "game/ui/hub/ShaderTimeParamSetter.h"
+#include "tests/engine/io/WriteSteps.h"
 #include "tests/game/flow/EventManagerFixture.h"
 
 namespace game {
@@ -94,11 +95,12 @@ TEST_F(EventManagerSequencesTest, TheNextAreaResetsTheAreaFieldsOnceTheCoverReac
     EXPECT_TRUE(record.NextWeaponElement == 0 || record.NextWeaponElement == 1);
 }
 
-TEST_F(EventManagerSequencesTest, TheNextAreaSavesTheRunTheUnlocksAndTheProgressInThisOrderAtItsEnd) {
+TEST_F(EventManagerSequencesTest, TheNextAreaSavesTheRunTheUnlocksAndTheProgressInThisOrderInOneCommit) {
     InGameDataManager& record = InGameDataManager::Required();
     ArrangeFirstArea(record);
     GameSetting::Required().isContinueWaiting = true;
     WatchSaves();
+    engine::WriteStepCount count;
     events->ToNextStage();
     // Quarter-second frames keep the clock exact: covered to 1 on frame 4, two single frames, then the
     // second that ends on frame 10.
@@ -109,6 +111,7 @@ TEST_F(EventManagerSequencesTest, TheNextAreaSavesTheRunTheUnlocksAndTheProgress
     }
     EXPECT_EQ(frames, 10);
     EXPECT_EQ(savedKeys, (std::vector<std::string>{"InGameData", "UnlockManagerData", "GameSettingData"}));
+    EXPECT_EQ(count.renames, 1);
     EXPECT_FALSE(GameSetting::Required().isContinueWaiting);
 }
 

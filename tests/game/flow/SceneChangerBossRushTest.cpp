@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/SaveFile.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/combat/player/ZorizaBase.h"
 #include "game/core/InGameDataManager.h"
@@ -16,6 +17,7 @@
 #include "game/flow/ScreenEffectManager.h"
 #include "game/run/map/MapWindow.h"
 #include "game/ui/hub/MainUI_Root.h"
+#include "tests/engine/io/WriteSteps.h"
 #include "tests/game/flow/RunSceneFixture.h"
 
 namespace game {
@@ -107,6 +109,27 @@ TEST_F(SceneChangerBossRushTest, TheFullBossRushStartsAtAreaZeroAndMayBeResumed)
     EXPECT_TRUE(InGameDataManager::Required().isResumeDataActive);
     EXPECT_EQ(InGameDataManager::Required().BR_TimeCount, 0.0f);
     EXPECT_EQ(InGameDataManager::Required().Life, PlayerBase::Required().GetMaxLife());
+}
+
+// Each group of records the start saves together reaches the file in one replacement: the unlocks with
+// the reset run, then the progress with the run once the boss room stands.
+TEST_F(SceneChangerBossRushTest, TheBossRushStartCommitsItsRecordsInGroups) {
+    std::vector<std::vector<std::string>> commits;
+    engine::WriteStepCount count;
+    int renamesSeen = 0;
+    const int listener = engine::SaveFile::AddSaveListener(
+        [&](const std::string&, const std::string& key) {
+            if (count.renames != renamesSeen) {
+                renamesSeen = count.renames;
+                commits.emplace_back();
+            }
+            commits.back().push_back(key);
+        });
+    StartBossRush(0, false);
+    engine::SaveFile::RemoveSaveListener(listener);
+    const std::vector<std::vector<std::string>> expected = {
+        {"UnlockManagerData", "InGameData"}, {"GameSettingData"}, {"GameSettingData", "InGameData"}};
+    EXPECT_EQ(commits, expected);
 }
 
 struct DifficultyCase {

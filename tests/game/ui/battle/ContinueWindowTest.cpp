@@ -13,6 +13,7 @@
 #include "game/run/map/MapWindow.h"
 #include "game/ui/battle/BossRush_NextStageWindow.h"
 #include "game/ui/battle/ContinueWindow.h"
+#include "tests/engine/io/WriteSteps.h"
 #include "tests/game/ui/hub/HubFixture.h"
 
 namespace game {
@@ -92,6 +93,22 @@ TEST_F(ContinueWindowTest, ContinuingReloadsTheSavedRunKeepsTheClockAndHitsAndPa
         EXPECT_FALSE(window.gameObject().activeSelf());
         EXPECT_FALSE(SceneChanger::Required().isSequenceRunning());
     }
+}
+
+// Stored apart, the cleared continue mark without the paid continue would let a restart resume the run
+// for nothing.
+TEST_F(ContinueWindowTest, TheContinueStoresItsClearedMarksAndThePaidRunInOneCommit) {
+    SaveRunThenPlayOn(InGameDataManager::GameMode::MainStory, 0);
+    progress().DataSave();
+    ContinueWindow& window = Shown();
+    engine::WriteStepCount count;
+    window.ContinueButtonPush();
+    EXPECT_EQ(Stored("GameSettingData")["isContinueWaiting"], true) << "nothing is stored before the payment";
+    Frames(2);
+    EXPECT_EQ(count.renames, 1);
+    EXPECT_EQ(Stored("GameSettingData")["isContinueWaiting"], false);
+    EXPECT_EQ(Stored("GameSettingData")["isResultWaiting"], false);
+    EXPECT_EQ(Stored("InGameData")["ContinueCount"], 1);
 }
 
 TEST_F(ContinueWindowTest, AStoryContinueReopensTheMapOnlyOnceARoomWasChosen) {

@@ -2,21 +2,25 @@
 // so a result is never paid twice; paying out ends the run in every record and saves it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/SaveFile.h"
 #include "engine/ui/Button.h"
 #include "game/combat/player/PlayerBase.h"
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
 #include "game/core/TokenStatus.h"
+#include "game/core/UnlockManager.h"
 #include "game/flow/SceneChanger.h"
 #include "game/ui/battle/BossRushScoreResultWindow.h"
 #include "game/ui/battle/BossRush_NextStageWindow.h"
 #include "game/ui/battle/ResultWindow.h"
 #include "game/ui/battle/StageResultWindow.h"
+#include "tests/engine/io/WriteSteps.h"
 #include "tests/game/ui/hub/HubFixture.h"
 
 namespace game {
@@ -35,7 +39,29 @@ protected:
     static InGameDataManager& run() { return InGameDataManager::Required(); }
     static GameSetting& progress() { return GameSetting::Required(); }
     static TokenStatus& tokens() { return TokenStatus::Required(); }
+
+    // Opens the run result, pays it at once with the close button and lets the window go.
+    void PayRunResult() {
+        ResultWindow& window = Shown(hub().resultwindow_p());
+        window.CloseButtonPush();
+        Frames(kFramesToClose);
+    }
+
+    static constexpr int kFramesToClose = 160;
+    static constexpr int kIntMax = std::numeric_limits<int>::max();
 };
+
+// The run of the cases below: third area, difficulty 2, so 10 enemies pay 44 scrap and 7 rooms 30 cores.
+void SetFinishedRun(int enemies, int rooms) {
+    InGameDataManager& record = InGameDataManager::Required();
+    record.AreaID_List = {0, 1, 2};
+    record.AreaCount = 3;
+    record.DestroyEnemyCount = enemies;
+    record.TotalRoomCount = rooms;
+    record.isResumeDataActive = true;
+    GameSetting::Required().CausalityLv = 2;
+    GameSetting::Required().isResultWaiting = true;
+}
 
 TEST_F(ResultWindowsTest, TheRunResultPaysEnemiesAsScrapAndRoomsAsCoresDoubled) {
     struct Case {
@@ -103,6 +129,116 @@ TEST_F(ResultWindowsTest, PayingTheRunResultOutEndsTheRunOnceAndSavesIt) {
     EXPECT_FALSE(window.gameObject().activeSelf());
 }
 
+TEST_F(ResultWindowsTest, TheRunResultOfAnyStoredCountsIsAnAmountWithinRange) {
+    struct Case {
+        const char* name;
+        int enemies;
+        int rooms;
+        int scrap;
+        int cores;
+    };
+    const Case cases[] = {
+        // 1.6 x 2147483647 x 1.4 alone is past the int range.
+        {"counts at the int maximum", kIntMax, kIntMax, kIntMax, kIntMax},
+        {"negative counts", -10, -1, 0, 0},
+        {"nothing done", 0, 0, 0, 0},
+    };
+    ResultWindow& window = Shown(hub().resultwindow_p());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFinishedRun(c.enemies, c.rooms);
+        EXPECT_EQ(window.GetPureScrapCount(), c.scrap);
+        EXPECT_EQ(window.GetPureCoreCount(), c.cores);
+    }
+}
+
+TEST_F(ResultWindowsTest, TheRunResultIsPaidUpToTheCurrencyCap) {
+    struct Case {
+        const char* name;
+        int scrapBefore;
+        int coresBefore;
+        int enemies;
+        int rooms;
+        int scrapAfter;
+        int coresAfter;
+    };
+    const Case cases[] = {
+        {"reaching the cap exactly", 99955, 99969, 10, 7, 99999, 99999},
+        {"one past the cap", 99956, 99970, 10, 7, 99999, 99999},
+        {"at the cap", 99999, 99999, 10, 7, 99999, 99999},
+        {"a stored balance near the int maximum", kIntMax - 10, kIntMax, 10, 7, 99999, 99999},
+        {"a reward past the int range", 0, 5, kIntMax, kIntMax, 99999, 99999},
+        {"below the cap", 100, 10, 10, 7, 144, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tokens().Scrap_Pure = c.scrapBefore;
+        tokens().Core_Pure = c.coresBefore;
+        SetFinishedRun(c.enemies, c.rooms);
+        PayRunResult();
+        EXPECT_EQ(tokens().Scrap_Pure, c.scrapAfter);
+        EXPECT_EQ(tokens().Core_Pure, c.coresAfter);
+        EXPECT_EQ(Stored("TokenStatusData")["Scrap_Pure"], c.scrapAfter);
+        EXPECT_EQ(Stored("TokenStatusData")["Core_Pure"], c.coresAfter);
+    }
+}
+
+// A kill while the result is paid: after the restart the save holds the whole payment or none of it,
+// and whatever the player then does the reward reaches the account once. A run left resumable is
+// resumed and abandoned, which makes its result pending again; a pending result is shown and closed.
+TEST_F(ResultWindowsTest, AKillAtAnyStepOfPayingTheRunResultLeavesAllOfItOrNoneAndPaysOnce) {
+    const std::vector<std::string> keys = {"UnlockManagerData", "GameSettingData", "TokenStatusData",
+                                           "InGameData"};
+    auto records = [&keys] {
+        std::vector<nlohmann::json> stored;
+        for (const std::string& key : keys) {
+            stored.push_back(Stored(key));
+        }
+        return stored;
+    };
+    tokens().Scrap_Pure = 100;
+    tokens().Core_Pure = 10;
+    SetFinishedRun(10, 7);
+    UnlockManager::Required().DataSave();
+    progress().DataSave();
+    tokens().DataSave();
+    run().DataSave(false);
+    const std::string unpaid = engine::SaveFile().LoadRawText().Value();
+    const std::vector<nlohmann::json> before = records();
+
+    int steps = 0;
+    {
+        engine::WriteStepCount count;
+        Shown(hub().resultwindow_p()).CloseButtonPush();
+        steps = count.steps;
+    }
+    const std::vector<nlohmann::json> after = records();
+    ASSERT_GT(steps, 0);
+    ASSERT_NE(before, after);
+
+    for (int kill = 1; kill <= steps; ++kill) {
+        SCOPED_TRACE("killed at write step " + std::to_string(kill));
+        ASSERT_TRUE(engine::SaveFile().SaveRawText(unpaid));
+        Restart();
+        {
+            engine::KillAtWriteStep killed(kill);
+            Shown(hub().resultwindow_p()).CloseButtonPush();
+        }
+        Restart();
+
+        const std::vector<nlohmann::json> stored = records();
+        EXPECT_TRUE(stored == before || stored == after);
+        if (run().isResumeDataActive || progress().isResultWaiting) {
+            progress().isResultWaiting = true;
+            PayRunResult();
+        }
+        EXPECT_EQ(tokens().Scrap_Pure, 144);
+        EXPECT_EQ(tokens().Core_Pure, 40);
+        EXPECT_FALSE(run().isResumeDataActive);
+        EXPECT_FALSE(progress().isResultWaiting);
+    }
+}
+
 TEST_F(ResultWindowsTest, TheRunResultsStatusButtonOpensTheStatusViewOnlyBeforeNext) {
     ResultWindow& window = Shown(hub().resultwindow_p());
     window.NextButtonPush();
@@ -152,6 +288,29 @@ TEST_F(ResultWindowsTest, ClosingTheScoreEndsTheContentOnceAndStaysAtTheTitle) {
     EXPECT_EQ(Stored("GameSettingData")["ExtraContents_SelectID"], 99);
     EXPECT_EQ(Stored("InGameData")["isResumeDataActive"], false);
     EXPECT_FALSE(SceneChanger::Required().isSequenceRunning());  // no heroine: already at the title
+}
+
+TEST_F(ResultWindowsTest, TheScoreRewardOfAnyStoredGaugeCountIsPaidWithinTheCaps) {
+    struct Case {
+        int gaugeBreaks;
+        int reward;
+        int paid;
+    };
+    // At difficulty 5 outside the ranked rush each broken gauge is worth 1.5 x 4 = 6 tokens.
+    for (const Case& c : {Case{kIntMax, kIntMax, 99999}, Case{-3, 0, 0}, Case{3, 18, 18}}) {
+        SCOPED_TRACE(c.gaugeBreaks);
+        progress().ExtraContents_SelectID = 99;
+        progress().CausalityLv = 5;  // the close puts the level set aside back
+        tokens().Core_Pure = 0;
+        tokens().Scrap_Pure = 0;
+        run().GageBreakCount = c.gaugeBreaks;
+        BossRushScoreResultWindow& window = Shown(hub().bossrushscoreresultwindow_p());
+        EXPECT_EQ(window.GetBossRushTokenCount(), c.reward);
+        window.WindowClose();
+        EXPECT_EQ(tokens().Core_Pure, c.paid);
+        EXPECT_EQ(tokens().Scrap_Pure, c.paid);
+        Frames(kFramesToClose);
+    }
 }
 
 TEST_F(ResultWindowsTest, ClosingTheScoreInTheRunSceneReturnsToTheTitle) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,33 @@ TEST_F(LoginBonusWindowTest, EachDayShowsThreeEntriesFromItsOwnAndPaysTheFirstOn
         engine::Destroy(&popUp.gameObject());
         Frames(1);
         ASSERT_FALSE(hub().loginbonuswindow);
+    }
+}
+
+TEST_F(LoginBonusWindowTest, TodaysBonusIsPaidUpToTheCurrencyCap) {
+    struct Case {
+        const char* name;
+        int gachaUnlocks;
+        int coresBefore;
+        int coresAfter;
+    };
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {"reaching the cap exactly", 4, 99879, 99999},
+        {"one past the cap", 4, 99880, 99999},
+        {"a stored balance near the int maximum", 4, kIntMax - 50, 99999},
+        {"a stored unlock count that prices the bonus past the int range", kIntMax, 0, 99999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnlockManager::Required().UnlockGachaCount = c.gachaUnlocks;
+        TokenStatus::Required().Core_Pure = c.coresBefore;
+        LoginBonusWindow& window = Fill(1);  // day 1 pays cores
+        EXPECT_EQ(TokenStatus::Required().Core_Pure, c.coresAfter);
+        EXPECT_EQ(Stored(std::string(TokenStatus::kSaveKey))["Core_Pure"], c.coresAfter);
+        engine::Destroy(&window.gameObject());
+        engine::Destroy(&hub().minipopup->gameObject());
+        Frames(1);
     }
 }
 
