@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/JsonObjectFile.h"
@@ -38,9 +39,18 @@ int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
     return fits ? static_cast<int>(value) : defaultValue;
 }
 
+// The file may have been edited: a number beyond float's range would not convert.
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
     auto stored = values.find(key);
-    return stored != values.end() && stored->is_number_float() ? stored->get<float>() : defaultValue;
+    if (stored == values.end() || !stored->is_number_float()) {
+        return defaultValue;
+    }
+    float value = defaultValue;
+    if (!ReadJsonValue(*stored, value)) {
+        Log::Warning("preferences " + fileName + ": " + key +
+                     " holds a number beyond the range of a float; " + "the default is used");
+    }
+    return value;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {

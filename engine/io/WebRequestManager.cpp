@@ -88,6 +88,29 @@ std::string QuotedForMessage(std::string_view text) {
     return quoted + '"';
 }
 
+// A letter, then letters, digits, '+', '-' or '.', up to the first colon; empty when the URL has none.
+std::string_view SchemeOf(std::string_view url) {
+    std::size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        return {};
+    }
+    std::string_view scheme = url.substr(0, colon);
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto isSchemeCharacter = [&](char c) {
+        return isLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
+    bool isScheme = isLetter(scheme.front()) && std::all_of(scheme.begin(), scheme.end(), isSchemeCharacter);
+    return isScheme ? scheme : std::string_view();
+}
+
+// The rest of a URL may carry a secret (a token in its query, a password before its host), so a refused
+// URL is described by its scheme alone.
+std::string SchemeNamed(std::string_view url) {
+    std::string_view scheme = SchemeOf(url);
+    return scheme.empty() ? "it has no scheme"
+                          : "it starts with " + QuotedForMessage(std::string(scheme) + ":");
+}
+
 // A value may be a secret, so only the name is ever shown.
 std::string ProblemWith(const WebHeader& header) {
     if (!IsHeaderName(header.name)) {
@@ -103,7 +126,7 @@ std::string ProblemWith(const WebHeader& header) {
 // headers or cut them short.
 std::string ProblemWith(const WebRequestDef& def) {
     if (!StartsWithIgnoringCase(def.url, "http://") && !StartsWithIgnoringCase(def.url, "https://")) {
-        return "the URL must start with http:// or https://: \"" + def.url + "\"";
+        return "the URL must start with http:// or https://; " + SchemeNamed(def.url);
     }
     if (HasLineBreak(def.url)) {
         return "the URL must not contain line breaks";

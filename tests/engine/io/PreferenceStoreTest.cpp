@@ -1,5 +1,8 @@
 #include "engine/io/PreferenceStore.h"
 
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -45,6 +48,28 @@ TEST(PreferenceStore, OutOfRangeIntegerAnswersTheDefault) {
     PreferenceStore preferences;
     EXPECT_EQ(preferences.GetInt("big", 7), 7);
     EXPECT_EQ(preferences.GetInt("low", 7), 7);
+}
+
+// The largest float is kept; a number past it, either way, would not convert and answers the default.
+TEST(PreferenceStore, FloatBeyondTheRangeOfAFloatAnswersTheDefaultWithAWarning) {
+    TempDataFolder data;
+    WriteFileBytes(data.Path() / PreferenceStore::kDefaultFileName,
+                   R"({"largest": 3.4028234663852886e38, "lowest": -3.4028234663852886e38,
+                       "past": 3.4028236e38, "far": 1e39, "below": -1e39, "huge": 1e308})");
+    LogCapture warnings(LogLevel::Warning);
+    PreferenceStore preferences;
+    EXPECT_EQ(preferences.GetFloat("largest"), std::numeric_limits<float>::max());
+    EXPECT_EQ(preferences.GetFloat("lowest"), -std::numeric_limits<float>::max());
+    EXPECT_TRUE(warnings.Lines().empty());
+    for (const char* key : {"past", "far", "below", "huge"}) {
+        SCOPED_TRACE(key);
+        warnings.Clear();
+        EXPECT_EQ(preferences.GetFloat(key, 0.5f), 0.5f);
+        ASSERT_EQ(warnings.Lines().size(), 1u);
+        EXPECT_EQ(warnings.Lines()[0].text,
+                  std::string("preferences Preferences.json: ") + key +
+                      " holds a number beyond the range of a float; the default is used");
+    }
 }
 
 TEST(PreferenceStore, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {

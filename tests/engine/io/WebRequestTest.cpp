@@ -1,5 +1,6 @@
 // Web requests against a loopback server: answers reach the caller from Poll on the main thread, and every
 // kind of failure is reported as one.
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/WebRequestManager.h"
 #include "tests/support/LoopbackServer.h"
@@ -329,6 +330,41 @@ TEST(WebRequest, InvalidRequestsAreRefusedLaterThroughPoll) {
         EXPECT_EQ(recorded.calls, 1);
         EXPECT_EQ(request->result().outcome, WebOutcome::InvalidRequest);
         EXPECT_FALSE(request->result().errorText.empty());
+    }
+}
+
+// A token in the query or a password before the host must never reach a log through the error text.
+TEST(WebRequest, ARefusedSchemeIsNamedWithoutTheRestOfTheURL) {
+    struct Case {
+        std::string url;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"ftp://user:pa55word@files.example.org/get?token=s3cr3t-t0ken",
+         "the URL must start with http:// or https://; it starts with \"ftp:\""},
+        {"HTTP:/host.example.org/?token=s3cr3t-t0ken",
+         "the URL must start with http:// or https://; it starts with \"HTTP:\""},
+        {"svn+ssh.2://host.example.org/?token=s3cr3t-t0ken",
+         "the URL must start with http:// or https://; it starts with \"svn+ssh.2:\""},
+        {"host.example.org/?token=s3cr3t-t0ken:1",
+         "the URL must start with http:// or https://; it has no scheme"},
+        {"2ftp://host.example.org/?token=s3cr3t-t0ken",
+         "the URL must start with http:// or https://; it has no scheme"},
+        {"://host.example.org/?token=s3cr3t-t0ken",
+         "the URL must start with http:// or https://; it has no scheme"},
+    };
+    WebRequestManager manager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        LogCapture log;
+        auto request = manager.Send(WebRequestDef::Get(c.url));
+        manager.Poll();
+        ASSERT_EQ(request->result().outcome, WebOutcome::InvalidRequest);
+        EXPECT_EQ(request->result().errorText, c.error);
+        for (const std::string& line : log.Texts()) {
+            EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+            EXPECT_EQ(line.find("example.org"), std::string::npos) << line;
+        }
     }
 }
 
