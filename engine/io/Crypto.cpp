@@ -16,8 +16,14 @@ namespace {
 
 constexpr std::string_view kMagic = "SLKS";
 constexpr unsigned char kVersion = 1;
-// Version 1's derivation cost: tens of milliseconds, paid once per salt thanks to the cache.
+// Version 1's derivation cost: tens of milliseconds, paid once per salt thanks to the cache. A fuzz
+// build meets a new salt in nearly every input, so it alone derives cheaply; what it seals opens
+// nowhere else.
+#ifdef SELKA_FUZZ_CHEAP_KEY_DERIVATION
+constexpr int kKeyDerivationIterations = 1;
+#else
 constexpr int kKeyDerivationIterations = 100000;
+#endif
 constexpr std::size_t kSaltSize = 16;
 constexpr std::size_t kNonceSize = 12;
 constexpr std::size_t kTagSize = 16;

@@ -2,8 +2,11 @@
 // (fuzz/corpus/<target>/) and each input it once failed on (fuzz/regressions/<target>/), so that a
 // fault that comes back fails the ordinary test run, sanitizers or not.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,36 @@ TEST(FuzzKeptInputs, EveryFolderNamesATarget) {
             EXPECT_NE(FindFuzzTarget(folder.filename().string()), nullptr) << folder;
         }
     }
+}
+
+// The limits scripts/fuzz hands to libFuzzer, by target.
+std::map<std::string, std::uintmax_t> MaxLengths() {
+    std::map<std::string, std::uintmax_t> limits;
+    std::istringstream lines(engine::ReadFileBytes(kFuzzFolder / "max-len.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string target;
+        std::uintmax_t bytes = 0;
+        if (!line.empty() && line[0] != '#' && fields >> target >> bytes) {
+            limits[target] = bytes;
+        }
+    }
+    return limits;
+}
+
+// libFuzzer cuts a longer seed short, and a cut-short seed is no longer the input it was kept for.
+TEST(FuzzKeptInputs, EveryKeptInputFitsItsTargetsLengthLimit) {
+    const std::map<std::string, std::uintmax_t> limits = MaxLengths();
+    for (const FuzzTarget& target : FuzzTargets()) {
+        auto limit = limits.find(std::string(target.name));
+        ASSERT_NE(limit, limits.end()) << target.name << " has no length limit";
+        for (const char* kept : kKeptInputFolders) {
+            for (const std::filesystem::path& input : EntriesOf(kFuzzFolder / kept / target.name)) {
+                EXPECT_LE(std::filesystem::file_size(input), limit->second) << input;
+            }
+        }
+    }
+    EXPECT_EQ(limits.size(), FuzzTargets().size()) << "a limit names no target";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,21 @@ TEST(Crypto, ASaltFromAFileThatOpenedIsReusedForWriting) {
     IoResult<std::string> written = SealText("{\"coins\":4}", "pw-stored");
     ASSERT_TRUE(written);
     EXPECT_EQ(SaltOf(written.Value()), kStored);
+}
+
+// Sealed outside this code base (PBKDF2-HMAC-SHA256 of 100000 rounds, AES-256-GCM) with salt 00..0f and
+// nonce "golden-nonce": files that players already hold keep opening, so the derivation never changes.
+TEST(Crypto, AFileSealedUnderVersionOnesDerivationOpens) {
+    constexpr std::string_view kSealedHex =
+        "534c4b5301000102030405060708090a0b0c0d0e0f676f6c64656e2d6e6f6e6365ce5bc9880564959da6146520c2803910"
+        "254877f62a4058baf712f1d26bd14d7b97e24c63dd0b83ecd970c766b478a55df7b889e5";
+    std::string sealed;
+    for (std::size_t digit = 0; digit < kSealedHex.size(); digit += 2) {
+        sealed.push_back(static_cast<char>(std::stoi(std::string(kSealedHex.substr(digit, 2)), nullptr, 16)));
+    }
+    IoResult<std::string> opened = OpenSealedText(sealed, "golden-password");
+    ASSERT_TRUE(opened) << opened.Error();
+    EXPECT_EQ(opened.Value(), R"({"TokenStatusData":{"Core_Pure":12}})");
 }
 
 }  // namespace
