@@ -1,5 +1,6 @@
 // Both commands work on the data folder's save file through the save package, so the file is sealed
-// and committed exactly as the game does it; an import holds the data folder like a run does.
+// and committed exactly as the game does it; an import holds the data folder like a run does, and
+// moves the cloud account out of the options into the credential storage before the save is written.
 #include "app/selka/SaveCommands.h"
 
 #include <fstream>
@@ -12,9 +13,11 @@
 #include "app/selka/HeadlessRun.h"
 #include "app/selka/SaveImportCheck.h"
 #include "engine/io/BoundedJson.h"
+#include "engine/io/CredentialStore.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/SaveFile.h"
+#include "game/core/ConfigHolder.h"
 
 namespace selka {
 namespace {
@@ -63,6 +66,29 @@ std::optional<nlohmann::json> CheckedImport(const std::filesystem::path& file) {
     return std::move(parsed.Value());
 }
 
+// False, after saying so, when the storage refuses one; each one stored leaves the options record.
+bool MoveCredentialsToStorage(const std::filesystem::path& file, nlohmann::json& save) {
+    auto options = save.find(game::ConfigHolder::kSaveKey);
+    if (options == save.end()) {
+        return true;
+    }
+    for (const char* name : game::ConfigHolder::kCredentialNames) {
+        auto field = options->find(name);
+        if (field == options->end()) {
+            continue;
+        }
+        engine::IoStatus stored = engine::CredentialStore::Platform().Set(name, field->get<std::string>());
+        if (!stored) {
+            std::cerr << "selka: " << file.string() << " was refused: key " << game::ConfigHolder::kSaveKey
+                      << ": field " << name << " cannot be stored in the credential storage ("
+                      << stored.Error() << "); the save file was not written\n";
+            return false;
+        }
+        options->erase(field);
+    }
+    return true;
+}
+
 }  // namespace
 
 int ShowSave(const SaveOptions& options) {
@@ -94,6 +120,9 @@ int ImportSave(const SaveOptions& options) {
     engine::IoResult<engine::DataFolderLock> lock = engine::DataFolderLock::Acquire();
     if (!lock) {
         std::cerr << "selka: " << lock.Error() << '\n';
+        return kRunFailure;
+    }
+    if (!MoveCredentialsToStorage(options.importFile, *save)) {
         return kRunFailure;
     }
     if (engine::IoStatus written = engine::SaveFile().SaveRawText(save->dump()); !written) {

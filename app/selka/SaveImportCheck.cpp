@@ -47,13 +47,25 @@ std::string RefusedField(const nlohmann::json& stored) {
     return check.RefusedField();
 }
 
+// The options record may still hold the cloud account, which the import moves to the credential storage;
+// it must be text for that.
+std::string RefusedOptionsField(const nlohmann::json& stored) {
+    for (const char* name : game::ConfigHolder::kCredentialNames) {
+        auto field = stored.find(name);
+        if (field != stored.end() && !field->is_string()) {
+            return name;
+        }
+    }
+    return RefusedField<game::ConfigHolder>(stored);
+}
+
 struct RecordKey {
     std::string_view key;
     std::string (*refusedField)(const nlohmann::json& stored);
 };
 
 constexpr std::array<RecordKey, 6> kRecordKeys = {{
-    {game::ConfigHolder::kSaveKey, &RefusedField<game::ConfigHolder>},
+    {game::ConfigHolder::kSaveKey, &RefusedOptionsField},
     {game::GameSetting::kSaveKey, &RefusedField<game::GameSetting>},
     {game::UnlockManager::kSaveKey, &RefusedField<game::UnlockManager>},
     {game::TokenStatus::kSaveKey, &RefusedField<game::TokenStatus>},

@@ -1,5 +1,6 @@
 // What a save file to import may hold: only the keys the records are saved under, each holding a
-// record that the record's own reader takes whole, so a later load keeps every stored value.
+// record that the record's own reader takes whole, so a later load keeps every stored value; the
+// options' cloud account, which never stays in the save, as text.
 #pragma once
 
 #include <string>

@@ -59,7 +59,7 @@ void ConfigHolder::Start() {
 
 bool ConfigHolder::MigrateStoredCredentials(const nlohmann::json& stored) {
     bool found = false;
-    for (const char* name : {kCloudSaveEMailName, kCloudSavePassName}) {
+    for (const char* name : kCredentialNames) {
         auto field = stored.find(name);
         if (field == stored.end()) {
             continue;
@@ -69,22 +69,14 @@ bool ConfigHolder::MigrateStoredCredentials(const nlohmann::json& stored) {
             Log::Warning(std::string("ConfigData: stored ") + name + " is not text and is dropped");
             continue;
         }
-        IoStatus status = CredentialStore::Platform().Set(name, field->get<std::string>());
-        if (!status) {
-            Log::Error(std::string("ConfigData: ") + name +
-                       " could not be moved to the credential storage: " + status.Error());
-            unmigratedCredentials[name] = field->get<std::string>();
-        }
+        // A refusal keeps the credential for this run, and the save that follows drops it either way.
+        (void)SetCredential(name, field->get<std::string>());
     }
     return found;
 }
 
 bool ConfigHolder::ConfigData_Save() {
-    nlohmann::json record = RecordToJson(*this);
-    for (const auto& [name, value] : unmigratedCredentials) {
-        record[name] = value;
-    }
-    bool saved = detail::CommitRecord(kSaveKey, record, DataSaveRoot::SaveMode::Config);
+    bool saved = SaveRecord(kSaveKey, *this, DataSaveRoot::SaveMode::Config);
     // Every change of the options ends in this save; what changed applies whether or not it was written.
     ConfigLoad();
     return saved;
@@ -103,8 +95,8 @@ void ConfigHolder::ConfigLoad() {
 }
 
 std::string ConfigHolder::Credential(const char* name) const {
-    if (auto pending = unmigratedCredentials.find(name); pending != unmigratedCredentials.end()) {
-        return pending->second;
+    if (auto kept = runOnlyCredentials.find(name); kept != runOnlyCredentials.end()) {
+        return kept->second;
     }
     return CredentialStore::Platform().Get(name).value_or("");
 }
@@ -112,9 +104,22 @@ std::string ConfigHolder::Credential(const char* name) const {
 IoStatus ConfigHolder::SetCredential(const char* name, const std::string& value) {
     IoStatus status = CredentialStore::Platform().Set(name, value);
     if (status) {
-        unmigratedCredentials.erase(name);
+        runOnlyCredentials.erase(name);
+    } else {
+        KeepForThisRun(name, value, status);
     }
     return status;
+}
+
+// The message names the field and the storage's failure, never the value.
+void ConfigHolder::KeepForThisRun(const char* name, const std::string& value, const IoStatus& refusal) {
+    runOnlyCredentials[name] = value;
+    if (isStorageRefusalReported) {
+        return;
+    }
+    isStorageRefusalReported = true;
+    Log::Error(std::string("ConfigData: the credential storage cannot store ") + name + " (" +
+               refusal.Error() + "); the cloud account is kept for this run only and is not saved");
 }
 
 std::string ConfigHolder::CloudSaveEMail() const {

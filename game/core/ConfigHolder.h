@@ -3,6 +3,7 @@
 // written to "ConfigData" (a stored record that still holds them is migrated and saved at once).
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ public:
     static constexpr std::string_view kSaveKey = "ConfigData";
     static constexpr const char* kCloudSaveEMailName = "CloudSaveEMail";
     static constexpr const char* kCloudSavePassName = "CloudSavePass";
+    static constexpr std::array<const char*, 2> kCredentialNames = {kCloudSaveEMailName, kCloudSavePassName};
     static constexpr int kLanguageCount = 5;
     static constexpr int kTitleBgmCount = 40;
 
@@ -43,7 +45,8 @@ public:
     bool PlayFab_isFirstLogin = false;
     bool isCloudSaveON = false;
 
-    // Empty when none is stored. Writing replaces the stored value.
+    // Empty when none is stored. Writing replaces the stored value. A value the storage cannot take
+    // is kept for this run only (said once) and the storage's failure returned: it is never saved.
     std::string CloudSaveEMail() const;
     std::string CloudSavePass() const;
     engine::IoStatus SetCloudSaveEMail(const std::string& value);
@@ -70,10 +73,12 @@ private:
     engine::IoStatus SetCredential(const char* name, const std::string& value);
     // True when the stored record held a credential field.
     bool MigrateStoredCredentials(const nlohmann::json& stored);
+    void KeepForThisRun(const char* name, const std::string& value, const engine::IoStatus& refusal);
 
-    // Credentials read from an old record that the credential storage refused; they stay in the
-    // sealed save file until a later start can move them, so nothing is lost.
-    std::map<std::string, std::string> unmigratedCredentials;
+    // Credentials the storage refused: the save file is sealed under a password that ships in the
+    // program, so they live in memory until the run ends and are entered again on a later one.
+    std::map<std::string, std::string> runOnlyCredentials;
+    bool isStorageRefusalReported = false;
 };
 
 }  // namespace game

@@ -6,14 +6,17 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "app/selka/HeadlessRun.h"
+#include "engine/io/CredentialStore.h"
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/SaveFile.h"
+#include "tests/engine/io/MemoryCredentialStore.h"
 
 namespace selka {
 namespace {
@@ -30,6 +33,7 @@ protected:
         std::filesystem::create_directories(folder);
         options.dataDir = folder / "data";
         options.importFile = folder / "import.json";
+        engine::CredentialStore::SetPlatform(&credentials);
     }
     void TearDown() override {
         engine::SaveFile::ForgetCachedContents();
@@ -53,11 +57,18 @@ protected:
         return exitCode;
     }
     std::filesystem::path SaveFilePath() const { return *options.dataDir / "OL_Data.es3"; }
+    std::string SavedText() {
+        engine::SaveFile::ForgetCachedContents();
+        engine::IoResult<std::string> text = engine::SaveFile().LoadRawText();
+        EXPECT_TRUE(text) << text.Error();
+        return text ? text.Value() : std::string();
+    }
 
     std::filesystem::path folder;
     SaveOptions options;
     std::string shown;
     std::string errors;
+    engine::MemoryCredentialStore credentials;
 };
 
 TEST_F(SaveCommandsTest, AnImportedSaveIsSealedAndShownBackAsJson) {
@@ -147,6 +158,39 @@ TEST_F(SaveCommandsTest, AnImportIntoAFolderInUseIsRefused) {
     held.reset();
     EXPECT_EQ(Import(R"({"TokenStatusData": {}})"), kDone) << errors;
     EXPECT_TRUE(std::filesystem::exists(SaveFilePath()));
+}
+
+TEST_F(SaveCommandsTest, AnImportedCloudAccountGoesToTheCredentialStorageAndNeverIntoTheSave) {
+    const json config = {
+        {"BGM_volume", 40}, {"CloudSaveEMail", "pilot@example.org"}, {"CloudSavePass", "hunter2-secret"}};
+    ASSERT_EQ(Import(json({{"ConfigData", config}}).dump()), kDone) << errors;
+    EXPECT_EQ(credentials.secrets,
+              (std::map<std::string, std::string>{{"CloudSaveEMail", "pilot@example.org"},
+                                                  {"CloudSavePass", "hunter2-secret"}}));
+    EXPECT_EQ(json::parse(SavedText()), json({{"ConfigData", {{"BGM_volume", 40}}}}));
+}
+
+TEST_F(SaveCommandsTest, AnImportedCloudAccountTheStorageCannotTakeRefusesTheFile) {
+    const std::string file = options.importFile.string();
+    const json kept = {{"TokenStatusData", {{"Core_Pure", 12}}}};
+    ASSERT_EQ(Import(kept.dump()), kDone) << errors;
+    credentials.refuseWrites = true;
+    EXPECT_EQ(Import(R"({"ConfigData": {"CloudSavePass": "hunter2-secret"}})"), kRunFailure);
+    EXPECT_EQ(errors,
+              "selka: " + file +
+                  " was refused: key ConfigData: field CloudSavePass cannot be stored in the credential "
+                  "storage (store locked); the save file was not written\n");
+    EXPECT_EQ(json::parse(SavedText()), kept);
+
+    credentials.refuseWrites = false;
+    for (const char* text : {R"({"ConfigData": {"CloudSavePass": 1234}})",
+                             R"({"ConfigData": {"CloudSaveEMail": ["pilot@example.org"]}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Import(text), kRunFailure);
+        EXPECT_NE(errors.find("was refused: key ConfigData: field CloudSave"), std::string::npos) << errors;
+        EXPECT_TRUE(credentials.secrets.empty());
+        EXPECT_EQ(json::parse(SavedText()), kept);
+    }
 }
 
 }  // namespace

@@ -18,31 +18,10 @@
 #include "engine/platform/Application.h"
 #include "game/GameScenes.h"
 #include "game/flow/FirstLoader.h"
+#include "tests/engine/io/MemoryCredentialStore.h"
 #include "tests/engine/io/TempDataFolder.h"
 
 namespace game {
-
-class MemoryCredentialStore final : public engine::CredentialStore {
-public:
-    std::optional<std::string> Get(const std::string& name) override {
-        auto found = secrets.find(name);
-        return found != secrets.end() ? std::optional<std::string>(found->second) : std::nullopt;
-    }
-    engine::IoStatus Set(const std::string& name, const std::string& secret) override {
-        if (refuseWrites) {
-            return engine::IoStatus::Failure("store locked");
-        }
-        secrets[name] = secret;
-        return engine::IoStatus::Ok();
-    }
-    engine::IoStatus Erase(const std::string& name) override {
-        secrets.erase(name);
-        return engine::IoStatus::Ok();
-    }
-
-    std::map<std::string, std::string> secrets;
-    bool refuseWrites = false;
-};
 
 class RecordsFixture : public ::testing::Test {
 protected:
@@ -84,7 +63,7 @@ protected:
     }
 
     engine::TempDataFolder data;
-    MemoryCredentialStore credentials;
+    engine::MemoryCredentialStore credentials;
     std::optional<engine::Runtime> runtime;
 };
 
