@@ -54,7 +54,7 @@ std::optional<nlohmann::json> CheckedImport(const std::filesystem::path& file) {
     if (!ReadImportFile(file, text)) {
         return std::nullopt;
     }
-    engine::IoResult<nlohmann::json> parsed = engine::ParseBoundedJson(text);
+    engine::IoResult<nlohmann::json> parsed = engine::ParseBoundedJson(text, engine::RepeatedKeys::Refused);
     if (!parsed) {
         std::cerr << "selka: " << file.string() << ": " << parsed.Error() << "; nothing was written\n";
         return std::nullopt;

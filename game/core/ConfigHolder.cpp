@@ -52,6 +52,8 @@ void ConfigHolder::Start() {
     }
     SetLanguageID = CheckedStoredId(kSaveKey, "SetLanguageID", SetLanguageID, kLanguageCount, 0);
     TitleBgmID = CheckedStoredId(kSaveKey, "TitleBgmID", TitleBgmID, kTitleBgmCount, 0);
+    BGM_volume = ClampedStoredValue(kSaveKey, "BGM_volume", BGM_volume, kVolumeMin, kVolumeMax);
+    SE_volume = ClampedStoredValue(kSaveKey, "SE_volume", SE_volume, kVolumeMin, kVolumeMax);
     if (MigrateStoredCredentials(*stored)) {
         ConfigData_Save();
     }

@@ -27,6 +27,9 @@ public:
     static constexpr std::array<const char*, 2> kCredentialNames = {kCloudSaveEMailName, kCloudSavePassName};
     static constexpr int kLanguageCount = 5;
     static constexpr int kTitleBgmCount = 40;
+    // The volume sliders run from silence to full.
+    static constexpr float kVolumeMin = 0.0f;
+    static constexpr float kVolumeMax = 100.0f;
 
     int SetLanguageID = 0;
     float BGM_volume = 80.0f;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -144,6 +145,13 @@ void InGameDataManager::CheckStoredIds() {
     }
     NextWeaponElement = CheckedStoredId(kSaveKey, "NextWeaponElement", NextWeaponElement, kGaugeElements, 0);
     BossResumeID = CheckedStoredValue(kSaveKey, "BossResumeID", BossResumeID, 0, kLastBossResumeID, 0);
+    Scrap_Cursed =
+        ClampedStoredValue(kSaveKey, "Scrap_Cursed", Scrap_Cursed, 0, std::numeric_limits<int>::max());
+    for (size_t element = 0; element < ElementCrystal.size(); ++element) {
+        ElementCrystal[element] =
+            ClampedStoredValue(kSaveKey, "ElementCrystal[" + std::to_string(element) + "]",
+                               ElementCrystal[element], 0, MainManager::kElementCrystalMax);
+    }
     DropInvalidRooms(RoomStatusList);
     CheckPity("AddRarityPer", AddRarityPer);
     CheckPity("AddLegendaryPer", AddLegendaryPer);

@@ -2,6 +2,9 @@
 // that are not records, and every save made through a save group.
 #include "game/core/RecordStorage.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/io/SaveFile.h"
 #include "game/core/RecordSaveGroup.h"
@@ -34,14 +37,49 @@ bool CommitRecord(std::string_view key, const nlohmann::json& value, DataSaveRoo
 
 }  // namespace detail
 
+namespace {
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+    char text[32];
+    std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, written.ptr);
+}
+
+void WarnOutOfRange(std::string_view key, std::string_view field, const std::string& stored,
+                    const std::string& used) {
+    Log::Warning(std::string(key) + ": stored " + std::string(field) + " " + stored + " is out of range; " +
+                 used + " is used");
+}
+
+}  // namespace
+
 int CheckedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum,
                        int fallback) {
     if (value >= minimum && value <= maximum) {
         return value;
     }
-    Log::Warning(std::string(key) + ": stored " + std::string(field) + " " + std::to_string(value) +
-                 " is out of range; " + std::to_string(fallback) + " is used");
+    WarnOutOfRange(key, field, std::to_string(value), std::to_string(fallback));
     return fallback;
+}
+
+int ClampedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum) {
+    if (value >= minimum && value <= maximum) {
+        return value;
+    }
+    int used = value < minimum ? minimum : maximum;
+    WarnOutOfRange(key, field, std::to_string(value), std::to_string(used));
+    return used;
+}
+
+float ClampedStoredValue(std::string_view key, std::string_view field, float value, float minimum,
+                         float maximum) {
+    if (value >= minimum && value <= maximum) {
+        return value;
+    }
+    float used = value > maximum ? maximum : minimum;
+    WarnOutOfRange(key, field, FloatText(value), FloatText(used));
+    return used;
 }
 
 int CheckedStoredId(std::string_view key, std::string_view field, int id, int count, int fallback) {

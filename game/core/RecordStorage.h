@@ -47,6 +47,11 @@ int CheckedStoredId(std::string_view key, std::string_view field, int id, int co
 // The same for a stored value that must lie in [minimum, maximum].
 int CheckedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum,
                        int fallback);
+// A stored amount that must lie in [minimum, maximum]: one outside becomes the nearer end (a value that
+// is no number the lower one), with the same log line.
+int ClampedStoredValue(std::string_view key, std::string_view field, int value, int minimum, int maximum);
+float ClampedStoredValue(std::string_view key, std::string_view field, float value, float minimum,
+                         float maximum);
 // Drops the stored ids of a list that index no entry of a table of `count` entries, each with a log line.
 void DropUnknownStoredIds(std::string_view key, std::string_view field, std::vector<int>& ids, int count);
 

@@ -160,6 +160,31 @@ TEST_F(SaveCommandsTest, AnImportIntoAFolderInUseIsRefused) {
     EXPECT_TRUE(std::filesystem::exists(SaveFilePath()));
 }
 
+// The parser would keep the last of two values and drop the other without a word.
+TEST_F(SaveCommandsTest, AFileThatNamesAKeyTwiceInOneObjectIsRefusedNamingTheKey) {
+    const std::string file = options.importFile.string();
+    struct Case {
+        const char* text;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"TokenStatusData": {"Core_Pure": 5}, "TokenStatusData": {"Core_Pure": 99999}})",
+         "TokenStatusData"},
+        {R"({"TokenStatusData": {"Core_Pure": 5, "Scrap_Pure": 1, "Core_Pure": 99999}})", "Core_Pure"},
+        {R"({"GameSettingData": {"BR_PreSet": [{"a": 1, "a": 2}]}})", "a"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        EXPECT_EQ(Import(test.text), kRunFailure);
+        EXPECT_EQ(errors, "selka: " + file + ": the key \"" + test.key +
+                              "\" appears twice in one object; nothing was written\n");
+        EXPECT_FALSE(std::filesystem::exists(SaveFilePath()));
+    }
+    EXPECT_EQ(Import(R"({"TokenStatusData": {"Core_Pure": 5}, "UnlockManagerData": {"Core_Pure": 5}})"),
+              kDone)
+        << "the same key in two objects is no repeat: " << errors;
+}
+
 TEST_F(SaveCommandsTest, AnImportedCloudAccountGoesToTheCredentialStorageAndNeverIntoTheSave) {
     const json config = {
         {"BGM_volume", 40}, {"CloudSaveEMail", "pilot@example.org"}, {"CloudSavePass", "hunter2-secret"}};

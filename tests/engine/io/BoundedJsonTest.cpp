@@ -54,6 +54,30 @@ TEST(BoundedJsonTest, TooDeepSaysWhy) {
     EXPECT_NE(parsed.Error().find("deeper than 64"), std::string::npos) << parsed.Error();
 }
 
+TEST(BoundedJsonTest, ARepeatedKeyIsRefusedNamingItWhereAskedAndOtherwiseTheLastWins) {
+    struct Case {
+        const char* text;
+        const char* refusal;  // empty when accepted
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "a": 2})", "the key \"a\" appears twice in one object"},
+        {R"({"a": {"b": 1, "c": 2, "b": 3}})", "the key \"b\" appears twice in one object"},
+        {R"([{"a": 1}, {"b": 1, "b\n": 2, "b\n": 3}])", "the key \"b\\n\" appears twice in one object"},
+        {R"({"a": {"a": 1}, "b": {"a": 2}})", ""},
+        {R"({"a": [{"k": 1}, {"k": 2}], "k": 3})", ""},
+        {R"({"a": 1, "A": 2, "a ": 3})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        IoResult<nlohmann::json> refusing = ParseBoundedJson(c.text, RepeatedKeys::Refused);
+        EXPECT_EQ(refusing.IsOk(), *c.refusal == '\0');
+        EXPECT_EQ(refusing.Error(), c.refusal);
+        IoResult<nlohmann::json> lenient = ParseBoundedJson(c.text);
+        ASSERT_TRUE(lenient) << lenient.Error();
+    }
+    EXPECT_EQ(ParseBoundedJson(R"({"a": 1, "a": 2})").Value(), nlohmann::json({{"a", 2}}));
+}
+
 // A deep file that authenticates must be set aside like any damaged one, or every start reads it again.
 TEST(BoundedJsonTest, DeeplyNestedSealedSaveIsMovedAsideAndReadsAsEmpty) {
     TempDataFolder data;

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "game/core/ConfigHolder.h"
 #include "game/core/ConfigHolder_LateLoader.h"
@@ -62,6 +63,43 @@ TEST_F(ConfigHolderApplyTest, TheStoredOptionsReachTheMixerAtStart) {
     Boot();
     EXPECT_EQ(MusicLevel(), -80.0f);
     EXPECT_EQ(EffectsLevel(), -29.5f);
+}
+
+// The sliders run from 0 to 100; a stored volume beyond them would reach the mixer as a gain far past
+// any the game can set (3e38 is close to the largest float).
+TEST_F(ConfigHolderApplyTest, StoredVolumesOutsideTheSlidersAreClampedBeforeTheyReachTheMixer) {
+    struct Case {
+        double stored;
+        float loaded;
+        float decibels;
+        const char* warning;  // empty when the stored volume is kept
+    };
+    const Case cases[] = {
+        {-3e38, 0.0f, -80.0f, "stored BGM_volume -3e+38 is out of range; 0 is used"},
+        {-1.0, 0.0f, -80.0f, "stored BGM_volume -1 is out of range; 0 is used"},
+        {-0.5, 0.0f, -80.0f, "stored BGM_volume -0.5 is out of range; 0 is used"},
+        {0.0, 0.0f, -80.0f, ""},
+        {100.0, 100.0f, 20.0f, ""},
+        {100.5, 100.0f, 20.0f, "stored BGM_volume 100.5 is out of range; 100 is used"},
+        {101.0, 100.0f, 20.0f, "stored BGM_volume 101 is out of range; 100 is used"},
+        {3e38, 100.0f, 20.0f, "stored BGM_volume 3e+38 is out of range; 100 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored " << c.stored);
+        Store("ConfigData", {{"BGM_volume", c.stored}, {"SE_volume", c.stored}});
+        engine::LogCapture log(engine::LogLevel::Warning);
+        Restart();
+        EXPECT_EQ(ConfigHolder::Instance->BGM_volume, c.loaded);
+        EXPECT_EQ(ConfigHolder::Instance->SE_volume, c.loaded);
+        EXPECT_EQ(MusicLevel(), c.decibels);
+        EXPECT_EQ(EffectsLevel(), c.decibels);
+        std::string effectsWarning = c.warning;
+        if (!effectsWarning.empty()) {
+            effectsWarning.replace(effectsWarning.find("BGM"), 3, "SE");
+        }
+        EXPECT_EQ(log.Contains(std::string("ConfigData: ") + c.warning), *c.warning != '\0');
+        EXPECT_EQ(log.Contains("ConfigData: " + effectsWarning), *c.warning != '\0');
+    }
 }
 
 TEST_F(ConfigHolderApplyTest, SavingTheOptionsAppliesThem) {

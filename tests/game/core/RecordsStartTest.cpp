@@ -1,5 +1,9 @@
 // The persistent records through the boot scene: first start, round trip, old and hostile saves.
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +11,7 @@
 #include "game/core/ConfigHolder.h"
 #include "game/core/DataSaveRoot.h"
 #include "game/core/GameSetting.h"
+#include "game/core/InGameDataManager.h"
 #include "game/core/ItemResourceStorage.h"
 #include "game/core/RecordStorage.h"
 #include "game/core/SkillTreeStatus.h"
@@ -221,6 +226,60 @@ TEST_F(RecordsStartTest, DifficultyIsClampedOnLoad) {
         Restart();
         EXPECT_EQ(GameSetting::Instance->CausalityLv, c.loaded) << "stored " << c.stored;
     }
+}
+
+// Each balance on its lines: far below 0, just below, 0, its cap, one past it and the largest int. A
+// balance nothing caps keeps any amount from 0 up.
+TEST_F(RecordsStartTest, StoredBalancesAreClampedIntoZeroToTheirCaps) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Balance {
+        const char* key;
+        const char* field;
+        int cap;
+        int (*loaded)();
+    };
+    const Balance balances[] = {
+        {"TokenStatusData", "Scrap_Pure", 99999, [] { return TokenStatus::Instance->Scrap_Pure; }},
+        {"TokenStatusData", "Core_Pure", 99999, [] { return TokenStatus::Instance->Core_Pure; }},
+        {"TokenStatusData", "Core_Unstable", 9999999, [] { return TokenStatus::Instance->Core_Unstable; }},
+        {"TokenStatusData", "Fragment_Unstable", kLargest,
+         [] { return TokenStatus::Instance->Fragment_Unstable; }},
+        {"TokenStatusData", "BossRush_Token", 999999, [] { return TokenStatus::Instance->BossRush_Token; }},
+        {"InGameData", "Scrap_Cursed", kLargest, [] { return InGameDataManager::Instance->Scrap_Cursed; }},
+    };
+    for (const Balance& balance : balances) {
+        std::vector<std::pair<int, int>> cases = {{-1000000, 0}, {-1, 0}, {0, 0}, {balance.cap, balance.cap}};
+        if (balance.cap < kLargest) {
+            cases.push_back({balance.cap + 1, balance.cap});
+            cases.push_back({kLargest, balance.cap});
+        }
+        for (auto [stored, loaded] : cases) {
+            SCOPED_TRACE(testing::Message() << balance.field << " stored as " << stored);
+            Store(balance.key, {{balance.field, stored}});
+            engine::LogCapture log(engine::LogLevel::Warning);
+            Restart();
+            EXPECT_EQ(balance.loaded(), loaded);
+            const std::string warning = std::string(balance.key) + ": stored " + balance.field + " " +
+                                        std::to_string(stored) + " is out of range; " +
+                                        std::to_string(loaded) + " is used";
+            EXPECT_EQ(log.Contains(warning), stored != loaded) << warning;
+        }
+    }
+}
+
+TEST_F(RecordsStartTest, StoredElementCrystalsAreClampedEachIntoZeroTo99999) {
+    Store("InGameData", {{"ElementCrystal", {-1, 100000}}});
+    engine::LogCapture log(engine::LogLevel::Warning);
+    Boot();
+    EXPECT_EQ(InGameDataManager::Instance->ElementCrystal, (std::array<int, 2>{0, 99999}));
+    EXPECT_TRUE(log.Contains("InGameData: stored ElementCrystal[0] -1 is out of range; 0 is used"));
+    EXPECT_TRUE(log.Contains("InGameData: stored ElementCrystal[1] 100000 is out of range; 99999 is used"));
+
+    Store("InGameData", {{"ElementCrystal", {0, 99999}}});
+    log.Clear();
+    Restart();
+    EXPECT_EQ(InGameDataManager::Instance->ElementCrystal, (std::array<int, 2>{0, 99999}));
+    EXPECT_FALSE(log.Contains("ElementCrystal"));
 }
 
 TEST_F(RecordsStartTest, StoredValuesOfTheWrongTypeKeepTheDefaults) {
