@@ -54,9 +54,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kDataSaveRootTree = "Boot/DataSaveRoot";
-constexpr const char* kGameManagersTree = "Boot/MainManager";
-constexpr const char* kMusicPlayerTree = "Audio/BGMPool";
 // The shared attack pool, the enemy bullet pool and the attack factory, each filled from its fields.
 constexpr const char* kAttackPoolsTree = "Templates/Attacks/AttackPools";
 // The time warp shows entries 0 and 1 after the gate's entry 2.

@@ -65,7 +65,10 @@ void AddGameDataDirOption(CLI::App& command, std::optional<std::filesystem::path
 }
 
 void AddContentDirOption(CLI::App& command, std::filesystem::path& contentDir) {
-    command.add_option("--content-dir", contentDir, "Folder of the game's content files")
+    command
+        .add_option("--content-dir", contentDir,
+                    "Folder of the game's content files; exit 2 if it is missing or lacks the boot's "
+                    "trees, 1 if they do not load")
         ->capture_default_str();
 }
 
@@ -105,8 +108,9 @@ void AddRunOptions(CLI::App& run, RunOptions& options, std::string& traceLevel) 
     AddGameDataDirOption(run, options.dataDir);
     AddContentDirOption(run, options.contentDir);
     run.add_flag("--summary", options.printSummary,
-                 "At the end, print the frames run, the scenes reached and the saves written to standard "
-                 "output (not with --trace -)");
+                 "At the end, print what a player would have seen to standard output (not with --trace -): "
+                 "the frames run, the scenes reached, the rooms entered, the windows opened and the saves "
+                 "written");
 }
 
 void AddPlayOptions(CLI::App& play, PlayOptions& options) {

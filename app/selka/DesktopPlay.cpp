@@ -2,9 +2,12 @@
 // sound device the game plays on silent: sound is not worth refusing to play for.
 #include "app/selka/DesktopPlay.h"
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -48,6 +51,18 @@ private:
     std::optional<Clock::time_point> lastStep;
     Clock::time_point deadline = Clock::now() + kFrame;
 };
+
+// Read rather than set and set back, which would race the I/O workers creating their own files; where
+// the kernel does not say, the usual default.
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
+    return 022;
+}
 
 class DesktopMode final : public SessionMode {
 public:
@@ -129,6 +144,20 @@ private:
         if (!written) {
             std::cerr << "selka: cannot write the screenshot " << options.screenshot->string() << ": "
                       << written.Error() << '\n';
+            return kRunFailure;
+        }
+        return GiveOrdinaryPermissions(*options.screenshot);
+    }
+
+    // The atomic write leaves a file for its owner only, as a save must be; a picture the player asked
+    // for is an ordinary file, readable as the umask allows.
+    static int GiveOrdinaryPermissions(const std::filesystem::path& file) {
+        const mode_t mask = CurrentUmask();
+        std::error_code error;
+        std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0666 & ~mask), error);
+        if (error) {
+            std::cerr << "selka: cannot set the permissions of the screenshot " << file.string() << ": "
+                      << error.message() << '\n';
             return kRunFailure;
         }
         return kDone;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/selka/ContentCheck.h"
 #include "app/selka/SaveFailureWatch.h"
 #include "app/selka/ScriptedInput.h"
 #include "engine/EngineServices.h"
@@ -47,6 +48,22 @@ bool CheckDataDir(const SessionSetup& setup) {
     return true;
 }
 
+bool CheckContentFolder(const SessionSetup& setup) {
+    if (std::string problem = ContentFolderProblem(setup.contentDir); !problem.empty()) {
+        std::cerr << "selka: " << problem << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool CheckBootTrees() {
+    if (std::string problem = LoadBootTrees(); !problem.empty()) {
+        std::cerr << "selka: " << problem << '\n';
+        return false;
+    }
+    return true;
+}
+
 bool TakeDataFolder(std::optional<engine::DataFolderLock>& lock) {
     engine::IoResult<engine::DataFolderLock> taken = engine::DataFolderLock::Acquire();
     if (!taken) {
@@ -82,7 +99,7 @@ int RunGame(SessionMode& mode, const std::vector<ScriptEvent>& events,
     if (!mode.CheckScenes(runtime.scenes())) {
         return kBadArguments;
     }
-    if (!TakeDataFolder(lock)) {
+    if (!CheckBootTrees() || !TakeDataFolder(lock)) {
         return kRunFailure;
     }
     if (std::optional<int> stopped = mode.BeforeBoot(services, events)) {
@@ -97,7 +114,7 @@ int RunGame(SessionMode& mode, const std::vector<ScriptEvent>& events,
 
 int RunSession(const SessionSetup& setup, SessionMode& mode) {
     std::vector<ScriptEvent> events;
-    if (!CheckDataDir(setup) || !LoadScript(setup, events)) {
+    if (!CheckDataDir(setup) || !CheckContentFolder(setup) || !LoadScript(setup, events)) {
         return kBadArguments;
     }
     if (setup.dataDir) {

@@ -1,7 +1,8 @@
-// What `selka run` and `selka play` share: the arguments checked and the input script parsed before
-// anything starts, the game booted on the engine's services with the data folder held, one frame loop
-// that feeds the script, and a run failed whenever one of its saves failed. A mode says what differs:
-// what else feeds the frame, how long a frame is, what is drawn and when the run ends.
+// What `selka run` and `selka play` share: the arguments, the content folder and the input script
+// checked before anything starts, the game booted on the engine's services with the data folder held
+// once its boot trees have loaded, one frame loop that feeds the script, and a run failed whenever one
+// of its saves failed. A mode says what differs: what else feeds the frame, how long a frame is, what
+// is drawn and when the run ends.
 #pragma once
 
 #include <filesystem>

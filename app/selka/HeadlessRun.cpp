@@ -102,6 +102,9 @@ public:
         if (stuck) {
             stuck->AfterFrame(frame);
         }
+        if (summary) {
+            summary->AfterFrame();
+        }
         if (trace && options.traceStateEvery && frame % *options.traceStateEvery == 0) {
             trace->State();
         }

@@ -146,7 +146,7 @@ KeyEvent ParseKey(const json& line) {
     RefuseUnknownFields(line, {"frame", "key"});
     const std::string name = StringField(line, "key");
     // "back" is the phone's back key, which the desktop and the driver send as Escape.
-    std::optional<std::string> key = engine::CanonicalKeyName(name == "back" ? "escape" : name);
+    std::optional<std::string> key = engine::FindKeyName(name == "back" ? "escape" : name);
     if (!key) {
         throw std::invalid_argument("no key is named \"" + name + "\"");
     }

@@ -40,16 +40,12 @@ struct Refusal {
     std::string reason;
 };
 
-std::string FileName(const std::string& path) {
-    return path.ends_with(".json") ? path : path + ".json";
-}
-
 std::string Stem(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
 
 std::string Describe(const std::string& path, const Refusal& refusal) {
-    return FileName(path) + ": " + refusal.key + ": " + refusal.reason;
+    return TemplateFileName(path) + ": " + refusal.key + ": " + refusal.reason;
 }
 
 class SpecReader {
@@ -144,7 +140,7 @@ std::optional<Refusal> SpecReader::ReadInherit(const json& value, const std::str
         return Refusal{key, "not a template path"};
     }
     if (std::find(reading.begin(), reading.end(), path) != reading.end()) {
-        return Refusal{key, "inherit cycle through " + FileName(path)};
+        return Refusal{key, "inherit cycle through " + TemplateFileName(path)};
     }
     ObjectSpec base;
     if (std::optional<Refusal> refusal = ReadFile(path, base)) {
@@ -266,10 +262,14 @@ public:
 
 }  // namespace
 
+std::string TemplateFileName(const std::string& path) {
+    return path.ends_with(".json") ? path : path + ".json";
+}
+
 bool LoadTemplateFile(const std::string& path) {
     std::vector<std::string>& loading = FilesBeingLoaded();
     if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
-        Log::Error(FileName(path) + ": names itself through a template field while it loads");
+        Log::Error(TemplateFileName(path) + ": names itself through a template field while it loads");
         return false;
     }
     LoadingMark mark(path);

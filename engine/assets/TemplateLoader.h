@@ -20,6 +20,9 @@ namespace engine {
 // `path` as registered, e.g. "Templates/Guns/Red_0" for content/Templates/Guns/Red_0.json.
 bool LoadTemplateFile(const std::string& path);
 
+// The file, under the content folder, that the template at `path` is read from ("Boot/MainManager.json").
+std::string TemplateFileName(const std::string& path);
+
 // The template registered under `path`, else the template file there, loaded and registered first;
 // null when there is neither, after the loader's error line.
 std::shared_ptr<const Template> LoadTemplate(const std::string& path);

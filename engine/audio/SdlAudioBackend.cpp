@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "engine/audio/SoundLibraryMessages.h"
+
 namespace engine {
 
 namespace {
@@ -20,6 +22,7 @@ void MixCallback(void* userdata, Uint8* stream, int length) {
 }  // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(AudioSystem& system, std::string& error) {
+    SilenceSoundLibraryMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;

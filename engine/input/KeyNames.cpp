@@ -21,7 +21,7 @@ bool IsSingleDigitOrLetter(std::string_view name) {
 
 }  // namespace
 
-std::optional<std::string> CanonicalKeyName(std::string_view name) {
+std::optional<std::string> FindKeyName(std::string_view name) {
     std::string lowered(name);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -29,8 +29,15 @@ std::optional<std::string> CanonicalKeyName(std::string_view name) {
     if (named || IsSingleDigitOrLetter(lowered)) {
         return lowered;
     }
-    Log::Error("Input: no key is named \"" + std::string(name) + "\"");
     return std::nullopt;
+}
+
+std::optional<std::string> CanonicalKeyName(std::string_view name) {
+    std::optional<std::string> key = FindKeyName(name);
+    if (!key) {
+        Log::Error("Input: no key is named \"" + std::string(name) + "\"");
+    }
+    return key;
 }
 
 }  // namespace engine

@@ -8,7 +8,11 @@
 
 namespace engine {
 
-// The canonical name of a key, or nothing (logged) when the name names no key this engine knows.
+// The canonical name of a key, or nothing when the name names no key this engine knows; for callers
+// that report the refusal themselves.
+std::optional<std::string> FindKeyName(std::string_view name);
+
+// The same, with a log line for a name that names no key.
 std::optional<std::string> CanonicalKeyName(std::string_view name);
 
 }  // namespace engine

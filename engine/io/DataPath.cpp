@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kNoFolder = "no data folder: set SELKA_DATA_DIR or HOME";
+
 std::filesystem::path& ExplicitFolder() {
     static ProcessLocal<std::filesystem::path> folder(ProcessState::Lifetime::Setting);
     return folder.Get();
@@ -23,7 +25,7 @@ std::filesystem::path DataPath::Folder() {
 IoResult<std::filesystem::path> DataPath::EnsureFolder() {
     std::filesystem::path folder = Folder();
     if (folder.empty()) {
-        return IoStatus::Failure("no data folder: set SELKA_DATA_DIR or HOME");
+        return IoStatus::Failure(kNoFolder);
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -36,16 +38,25 @@ IoResult<std::filesystem::path> DataPath::EnsureFolder() {
     return folder;
 }
 
-IoResult<std::filesystem::path> DataPath::FileIn(std::string_view fileName) {
+IoResult<std::filesystem::path> DataPath::PathIn(std::string_view fileName) {
     if (fileName.empty() || fileName == "." || fileName == ".." ||
         fileName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
         return IoStatus::Failure("invalid data file name \"" + std::string(fileName) + "\"");
     }
-    IoResult<std::filesystem::path> folder = EnsureFolder();
-    if (!folder) {
-        return folder.Status();
+    std::filesystem::path folder = Folder();
+    if (folder.empty()) {
+        return IoStatus::Failure(kNoFolder);
     }
-    return folder.Value() / fileName;
+    return folder / fileName;
+}
+
+IoResult<std::filesystem::path> DataPath::FileIn(std::string_view fileName) {
+    IoResult<std::filesystem::path> file = PathIn(fileName);
+    if (!file) {
+        return file;
+    }
+    IoResult<std::filesystem::path> folder = EnsureFolder();
+    return folder ? file : folder.Status();
 }
 
 void DataPath::SetFolder(std::filesystem::path folder) {

@@ -87,9 +87,10 @@ IoStatus EarlierReadOf(const std::filesystem::path& file) {
                                                                      : IoStatus::Ok();
 }
 
-// Reading problems were logged where they happened; this adds which operation gave up.
+// Reading problems were logged where they happened; this adds which operation gave up. A read creates
+// nothing, so a command that only reads leaves no folder behind.
 IoResult<const JsonObjectText*> ContentForReading(const std::string& fileName) {
-    IoResult<std::filesystem::path> file = PathOf(fileName);
+    IoResult<std::filesystem::path> file = DataPath::PathIn(fileName);
     IoResult<const JsonObjectText*> content = file ? CurrentContent(file.Value()) : file.Status();
     if (!content) {
         Log::Error("cannot read save file " + fileName + ": " + content.Error());

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -70,11 +69,12 @@ float NavMeshAgent::remainingDistance() const {
     return distance;
 }
 
+// Without a grid (an attack filled into its pool before any room is built) the agent stays where it
+// is: it has nowhere to walk until a room gives it one, and nothing is wrong.
 void NavMeshAgent::OnEnable() {
     ResetPath();
     std::shared_ptr<const NavGrid> grid = Grid();
     if (grid == nullptr) {
-        Log::Warning("NavMeshAgent on " + gameObject().name() + ": no navigation grid to stand on");
         return;
     }
     if (std::optional<Vector2> seat = grid->NearestWalkable(position())) {

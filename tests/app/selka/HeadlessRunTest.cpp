@@ -74,7 +74,9 @@ TEST_F(HeadlessRunTest, TheSummaryFollowsARunThatRanAndNotOneRefused) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(RunHeadless(options), kDone);
     const std::string summary = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(summary.rfind("Frames run: 2 (0.0 s of game time)\nScenes reached: Boot\nSaves written: ", 0),
+    EXPECT_EQ(summary.rfind("Frames run: 2 (0.0 s of game time)\nScenes reached: Boot\nRooms entered: none\n"
+                            "Windows opened: none\nSaves written: ",
+                            0),
               0u)
         << summary;
     EXPECT_NE(TraceLines().back().find("\"type\":\"end\""), std::string::npos) << "the trace still ends last";
@@ -172,6 +174,22 @@ TEST_F(HeadlessRunTest, AFirstRunLeavesASealedSaveThatTheNextRunLoadsAndADamaged
     EXPECT_TRUE(std::filesystem::exists(*options.dataDir / "OL_Data.es3.corrupt-1"));
     EXPECT_FALSE(TraceHas(TraceLines(), "GameSettingData_Load"));
     EXPECT_TRUE(TraceHas(TraceLines(), "\"key\":\"GameSettingData\",\"type\":\"save\""));
+}
+
+// A fresh data folder boots into the prologue's first room, whose story scene opens some 60 frames
+// after the scene is entered; on the way a player is shown nothing to worry about.
+TEST_F(HeadlessRunTest, ANewPlayersRunToTheFirstRoomIsSummedUpAndWarnsOfNothing) {
+    options.frames = 600;
+    options.printSummary = true;
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(RunCapturingErrors(), kDone) << errors;
+    const std::string summary = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(summary.find("\nScenes reached: Boot, MainScene\nRooms entered: Map_Tutorial_0\n"
+                           "Windows opened: ScenarioWindow\n"),
+              std::string::npos)
+        << summary;
+    EXPECT_EQ(errors, "");
+    EXPECT_FALSE(TraceHas(TraceLines(), "\"type\":\"log\"")) << "warnings and errors go to the trace";
 }
 
 }  // namespace

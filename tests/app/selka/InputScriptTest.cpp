@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/selka/InputScript.h"
+#include "engine/core/Log.h"
 
 namespace selka {
 namespace {
@@ -62,9 +63,11 @@ TEST(InputScript, BadLinesAreNamedByNumber) {
         {"{\"frame\": 1, \"key\": 27}\n", "input script line 1: \"key\" must be a string"},
     };
     for (const Case& badCase : cases) {
+        engine::LogCapture log;
         ScriptParseResult result = Parse(badCase.text);
         EXPECT_EQ(result.error.rfind(badCase.errorStart, 0), 0u) << badCase.text << " gave: " << result.error;
         EXPECT_TRUE(result.events.empty());
+        EXPECT_TRUE(log.Lines().empty()) << badCase.text << ": reported once, by the caller, not logged too";
     }
 }
 

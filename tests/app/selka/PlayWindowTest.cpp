@@ -31,6 +31,13 @@ constexpr int kFirstRoomFrame = 620;
 // end, which the sanitizer build's leak check would count against the window: it is off for it alone.
 const std::string kNoLeakCheck = "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 ";
 
+// A display of its own for each run, which the tests running alongside cannot take from it.
+const std::string kVirtualDisplay = SELKA_SOURCE_DIR "/scripts/virtual-display ";
+
+bool HasXvfb() {
+    return ExitCode("command -v Xvfb >/dev/null") == 0;
+}
+
 std::string FileText(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
@@ -76,8 +83,9 @@ protected:
     void SetUp() override { std::filesystem::create_directories(work); }
     void TearDown() override { std::filesystem::remove_all(work); }
 
-    // Plays the script from the example's save, in a data folder of its own, up to frame and captures it.
-    int Screenshot(int frame, const std::filesystem::path& png) {
+    // Plays the script from the example's save, in a data folder of its own, up to frame and captures it
+    // under the umask given.
+    int Screenshot(int frame, const std::filesystem::path& png, const std::string& umask) {
         const std::filesystem::path data = work / ("data-" + std::to_string(frame));
         const std::string keyDir = "SELKA_KEY_DIR=" + Quoted(work / "key") + " ";
         const int imported = ExitCode(keyDir + Quoted(kSelka) + " save import " + Quoted(kSave) +
@@ -85,7 +93,7 @@ protected:
         if (imported != 0) {
             return imported;
         }
-        return ExitCode(keyDir + kNoLeakCheck + "xvfb-run -a -s '-screen 0 1280x1024x24' " + Quoted(kSelka) +
+        return ExitCode("umask " + umask + " && " + keyDir + kNoLeakCheck + kVirtualDisplay + Quoted(kSelka) +
                         " play --screenshot " + Quoted(png) + " --frames " + std::to_string(frame) +
                         " --input " + Quoted(kScript) + " --data-dir " + Quoted(data) + " 2>>" +
                         Quoted(errors()));
@@ -97,11 +105,14 @@ protected:
 };
 
 TEST_F(PlayWindowTest, TheTitleAndTheFirstRoomOfANewRunAreDrawnAndDiffer) {
-    if (ExitCode("command -v xvfb-run >/dev/null") != 0) {
-        GTEST_SKIP() << "xvfb-run is not installed";
-    }
-    ASSERT_EQ(Screenshot(kTitleFrame, work / "title.png"), 0) << FileText(errors());
-    ASSERT_EQ(Screenshot(kFirstRoomFrame, work / "room.png"), 0) << FileText(errors());
+    ASSERT_TRUE(HasXvfb()) << "Xvfb is not installed: scripts/install-deps installs it";
+    ASSERT_EQ(Screenshot(kTitleFrame, work / "title.png", "022"), 0) << FileText(errors());
+    ASSERT_EQ(Screenshot(kFirstRoomFrame, work / "room.png", "007"), 0) << FileText(errors());
+    // A picture the player asked for is an ordinary file, not one kept from others like a save.
+    EXPECT_EQ(std::filesystem::status(work / "title.png").permissions(),
+              static_cast<std::filesystem::perms>(0644));
+    EXPECT_EQ(std::filesystem::status(work / "room.png").permissions(),
+              static_cast<std::filesystem::perms>(0660));
 
     const engine::RgbaPixels title = ReadPng(work / "title.png");
     const engine::RgbaPixels room = ReadPng(work / "room.png");
@@ -113,6 +124,19 @@ TEST_F(PlayWindowTest, TheTitleAndTheFirstRoomOfANewRunAreDrawnAndDiffer) {
     EXPECT_GT(ShareUnlikeTheCommonest(title), 0.001);
     EXPECT_GT(ShareUnlikeTheCommonest(room), 0.001);
     EXPECT_GT(ShareDiffering(title, room), 0.001);
+}
+
+// Without a sound card the game plays silent and says so in one line of its own; with one it says
+// nothing. The sound library's own errors are not the player's business.
+TEST_F(PlayWindowTest, PlayingInTheWindowPrintsOnlyTheGamesOwnLines) {
+    ASSERT_TRUE(HasXvfb()) << "Xvfb is not installed: scripts/install-deps installs it";
+    const int exitCode =
+        ExitCode(kNoLeakCheck + kVirtualDisplay + Quoted(kSelka) + " play --frames 5 --data-dir " +
+                 Quoted(work / "data") + " 2>" + Quoted(errors()));
+    EXPECT_EQ(exitCode, 0);
+    const std::string message = FileText(errors());
+    EXPECT_TRUE(message.empty() || message.rfind("selka: playing without sound: ", 0) == 0) << message;
+    EXPECT_LE(std::count(message.begin(), message.end(), '\n'), 1) << message;
 }
 
 TEST_F(PlayWindowTest, WithoutADisplayItRefusesInOneLineAndPlaysNothing) {

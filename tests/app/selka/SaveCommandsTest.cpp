@@ -218,5 +218,13 @@ TEST_F(SaveCommandsTest, AnImportedCloudAccountTheStorageCannotTakeRefusesTheFil
     }
 }
 
+// A mistyped folder is only read: it and its missing parents are not left behind.
+TEST_F(SaveCommandsTest, ShowingAFolderThatDoesNotExistCreatesNothing) {
+    options.dataDir = folder / "mistyped" / "data";
+    EXPECT_EQ(Show(), kRunFailure);
+    EXPECT_EQ(errors, "selka: save file OL_Data.es3 does not exist in " + options.dataDir->string() + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "mistyped"));
+}
+
 }  // namespace
 }  // namespace selka

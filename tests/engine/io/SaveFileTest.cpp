@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/io/Crypto.h"
 #include "tests/engine/core/ListeningWindow.h"
 #include "tests/engine/io/TempDataFolder.h"
+#include "tests/support/PermissionsBindSuperuser.h"
 
 namespace engine {
 namespace {
@@ -265,7 +267,7 @@ TEST_F(SaveFileTest, EachDamagedFileGetsItsOwnAsideName) {
 // Ways a file can become unreadable for a reason other than its content, and back.
 struct Obstruction {
     const char* name;
-    bool needsUnprivilegedUser;
+    bool bindsByPermissions;  // run where they bind the superuser too
     std::function<void(const std::filesystem::path&)> apply;
     std::function<void(const std::filesystem::path&, const std::string& bytes)> remove;
 };
@@ -312,8 +314,9 @@ INSTANTIATE_TEST_SUITE_P(Obstructions, UnreadableSaveFileTest, ::testing::Values
 
 TEST_P(UnreadableSaveFileTest, IsLeftInPlaceAndRefusesSavesUntilRestart) {
     const Obstruction& obstruction = GetParam();
-    if (obstruction.needsUnprivilegedUser && geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop the superuser from reading";
+    std::optional<testsupport::PermissionsBindSuperuser> bound;
+    if (obstruction.bindsByPermissions) {
+        bound.emplace();
     }
     ASSERT_TRUE(save.Save("ConfigData", {{"volume", 80}}));
     std::string bytes = ReadFileBytes(SavePath());

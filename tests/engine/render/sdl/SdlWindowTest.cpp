@@ -25,9 +25,8 @@ protected:
         options.height = 960;
         std::string error;
         window = SdlWindow::Open(options, error);
-        if (window == nullptr) {
-            GTEST_SKIP() << "no display: " << error;
-        }
+        // The suite runs these under a virtual display of their own: no window is a fault, not a skip.
+        ASSERT_NE(window, nullptr) << "the window did not open: " << error;
     }
 
     void TearDown() override {
