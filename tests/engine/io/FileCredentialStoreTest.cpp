@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/io/CredentialKey.h"
 #include "engine/io/Crypto.h"
 #include "tests/engine/io/TempDataFolder.h"
+#include "tests/support/PermissionsBindSuperuser.h"
 #include "tests/support/ScopedEnvironment.h"
 
 namespace engine {
@@ -151,7 +153,7 @@ TEST_F(FileCredentialStoreTest, AStoreThatCannotBeSealedAnewStillAnswersAndIsSea
 struct KeyDamage {
     const char* name;
     bool needsSuperuser;
-    bool needsUnprivilegedUser;
+    bool bindsByPermissions;  // run where they bind the superuser too
     bool isReplacedWhenNothingIsSealed;
     std::function<void(const std::filesystem::path&)> apply;
 };
@@ -183,7 +185,7 @@ const KeyDamage kKeyDamages[] = {
 };
 
 bool CanApply(const KeyDamage& damage) {
-    return geteuid() == 0 ? !damage.needsUnprivilegedUser : !damage.needsSuperuser;
+    return geteuid() == 0 || !damage.needsSuperuser;
 }
 
 void RestoreKey(const std::filesystem::path& file, const std::string& key) {
@@ -202,6 +204,10 @@ TEST_F(FileCredentialStoreTest, ADamagedKeyIsKeptWhileItsStoreExistsAndNothingIs
             continue;
         }
         SCOPED_TRACE(damage.name);
+        std::optional<testsupport::PermissionsBindSuperuser> bound;
+        if (damage.bindsByPermissions) {
+            bound.emplace();
+        }
         damage.apply(KeyPath());
         LogCapture errors(LogLevel::Error);
         EXPECT_EQ(store.Get("CloudSavePass"), std::nullopt);
@@ -224,6 +230,10 @@ TEST_F(FileCredentialStoreTest, ADamagedKeyIsReplacedWhenNothingIsSealedUnderIt)
             continue;
         }
         SCOPED_TRACE(damage.name);
+        std::optional<testsupport::PermissionsBindSuperuser> bound;
+        if (damage.bindsByPermissions) {
+            bound.emplace();
+        }
         ASSERT_TRUE(store.Erase("CloudSavePass"));
         RestoreKey(KeyPath(), key);
         std::filesystem::remove(StorePath());
