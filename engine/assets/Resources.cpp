@@ -3,14 +3,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/DataFileRead.h"
 
 namespace engine {
 namespace {
+
+// The largest table shipped is some hundreds of kilobytes; a content file this large is no content
+// of the game and would only exhaust memory.
+constexpr std::size_t kMaxTextAssetBytes = 16 * 1024 * 1024;
 
 std::filesystem::path& ContentRootValue() {
     static ProcessLocal<std::filesystem::path> root(ProcessState::Lifetime::Setting, [] {
@@ -31,6 +36,23 @@ bool IsSafeRelativePath(const std::string& path) {
         }
     }
     return true;
+}
+
+// Content may be linked in from elsewhere, so links are followed; what cannot be read is said once here.
+std::optional<std::string> ReadTextAssetFile(const std::filesystem::path& file) {
+    IoResult<DataFileBytes> read = ReadDataFile(file, kMaxTextAssetBytes, LinkHandling::Follow);
+    if (!read) {
+        Log::Error("cannot load content: " + read.Error());
+        return std::nullopt;
+    }
+    if (read.Value().state == DataFileBytes::State::TooLarge) {
+        Log::Error("cannot load content " + file.string() + ": " + TooLargeReason(kMaxTextAssetBytes));
+        return std::nullopt;
+    }
+    if (read.Value().state == DataFileBytes::State::Missing) {
+        return std::nullopt;
+    }
+    return std::move(read.Value().bytes);
 }
 
 }  // namespace
@@ -88,13 +110,12 @@ std::map<std::type_index, Resources::FileLoaderEntry>& Resources::Loaders() {
             builtIn[std::type_index(typeid(TextAsset))] = {
                 {".json", ".csv", ".txt"},
                 [](const std::filesystem::path& file) -> std::shared_ptr<const void> {
-                    std::ifstream input(file, std::ios::binary);
-                    if (!input) {
+                    std::optional<std::string> text = ReadTextAssetFile(file);
+                    if (!text) {
                         return nullptr;
                     }
-                    std::ostringstream text;
-                    text << input.rdbuf();
-                    return std::make_shared<const TextAsset>(TextAsset{file.stem().string(), text.str()});
+                    return std::make_shared<const TextAsset>(
+                        TextAsset{file.stem().string(), std::move(*text)});
                 }};
             return builtIn;
         });

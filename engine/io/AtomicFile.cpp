@@ -127,34 +127,6 @@ bool SyncFolderOf(const std::filesystem::path& file) {
     return descriptor.IsOpen() && CurrentSystemCalls().Sync(descriptor.Get()) == 0;
 }
 
-IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& file) {
-    FileDescriptor descriptor(
-        CurrentSystemCalls().OpenAt(AT_FDCWD, file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0));
-    if (!descriptor.IsOpen()) {
-        if (errno == ENOENT) {
-            return std::optional<std::string>();
-        }
-        // O_NOFOLLOW answers a link as the last component with ELOOP.
-        return IoStatus::Failure(errno == ELOOP ? SymbolicLinkError("cannot read", file)
-                                                : SystemCallError("cannot open", file, errno));
-    }
-    std::string contents;
-    char buffer[16384];
-    for (;;) {
-        ssize_t count = CurrentSystemCalls().Read(descriptor.Get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return IoStatus::Failure(SystemCallError("cannot read", file, errno));
-        }
-        if (count == 0) {
-            return std::optional<std::string>(std::move(contents));
-        }
-        contents.append(buffer, static_cast<std::size_t>(count));
-    }
-}
-
 IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes) {
     IoStatus replaceable = RefuseSymbolicLink(file);
     if (!replaceable) {

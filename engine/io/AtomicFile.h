@@ -1,4 +1,4 @@
-// Whole-file reads, crash-safe replacement and setting unreadable files aside. A replaced file is
+// Crash-safe replacement of files and setting unreadable files aside. A replaced file is
 // always either the old one or the new one: the new bytes go to a temporary file of its own in the same
 // folder, are flushed to the device and only then renamed over the old name, and the rename is made
 // durable. No call follows a symbolic link at the file's own name.
@@ -6,17 +6,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/io/IoStatus.h"
 
 namespace engine {
-
-// The contents, or no value when the file does not exist. A symbolic link is a read failure, whatever
-// it points to.
-IoResult<std::optional<std::string>> ReadWholeFile(const std::filesystem::path& file);
 
 // Replaces file with bytes; the file is readable and writable by its owner only. A file that is a
 // symbolic link is refused and nothing is written. Each call writes to a temporary file no other

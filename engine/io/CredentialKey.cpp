@@ -15,6 +15,7 @@
 #include "engine/core/HexText.h"
 #include "engine/core/ProcessState.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataFileRead.h"
 #include "engine/io/SystemCalls.h"
 #include "engine/io/UserFolders.h"
 
@@ -45,7 +46,7 @@ std::filesystem::path& ExplicitFolder() {
 IoStatus ReadExactly(int fd, const std::filesystem::path& file, KeyBytes& key) {
     std::size_t done = 0;
     while (done < key.size()) {
-        ssize_t count = read(fd, key.data() + done, key.size() - done);
+        ssize_t count = CurrentSystemCalls().Read(fd, key.data() + done, key.size() - done);
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -64,24 +65,23 @@ StoredKey Damaged(std::string damage) {
     return StoredKey{KeyFileState::Damaged, std::move(damage)};
 }
 
-// The link is refused by the open itself, so the checks below always describe the file read.
+// The link is refused by the open itself, so the checks below always describe the file read; the size
+// is checked before reading, so no more than a key is ever read.
 IoResult<StoredKey> ReadKeyFile(const std::filesystem::path& file, Key& key) {
-    FileDescriptor opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (opened.Get() < 0) {
-        if (errno == ENOENT) {
+    IoResult<OpenedDataFile> opened = OpenDataFile(file, LinkHandling::Refuse);
+    if (!opened) {
+        return opened.Status();
+    }
+    const struct stat& status = opened.Value().status;
+    switch (opened.Value().kind) {
+        case OpenedDataFile::Kind::Missing:
             return StoredKey();
-        }
-        if (errno == ELOOP) {
+        case OpenedDataFile::Kind::Link:
             return Damaged("a symbolic link");
-        }
-        return IoStatus::Failure(SystemCallError("cannot open", file, errno));
-    }
-    struct stat status {};
-    if (fstat(opened.Get(), &status) != 0) {
-        return IoStatus::Failure(SystemCallError("cannot examine", file, errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return Damaged("not a regular file");
+        case OpenedDataFile::Kind::NotRegular:
+            return Damaged("not a regular file");
+        case OpenedDataFile::Kind::Regular:
+            break;
     }
     if (status.st_uid != geteuid()) {
         return Damaged("owned by another user");
@@ -90,7 +90,7 @@ IoResult<StoredKey> ReadKeyFile(const std::filesystem::path& file, Key& key) {
         return Damaged(std::to_string(status.st_size) + " bytes long instead of " +
                        std::to_string(key.bytes.size()));
     }
-    IoStatus read = ReadExactly(opened.Get(), file, key.bytes);
+    IoStatus read = ReadExactly(opened.Value().descriptor.Get(), file, key.bytes);
     if (!read) {
         return read;
     }

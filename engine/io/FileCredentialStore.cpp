@@ -51,7 +51,8 @@ IoResult<Secrets> OpenSecrets(const std::string& fileName, bool isForWriting) {
     }
     secrets.password = std::move(key.Value());
     IoResult<JsonObjectText> read =
-        ReadJsonObjectFile(secrets.file, SealingPasswords{secrets.password, SaveSettings::Password()});
+        ReadJsonObjectFile(secrets.file, SealingPasswords{secrets.password, SaveSettings::Password()},
+                           FileCredentialStore::kMaxFileBytes);
     if (!read) {
         return read.Status();
     }

@@ -3,6 +3,7 @@
 // password that ships in the program, so that no secret is ever stored in the clear.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ namespace engine {
 class FileCredentialStore final : public CredentialStore {
 public:
     static constexpr std::string_view kDefaultFileName = "Credentials.sealed";
+    // The store holds a few short secrets; a larger file never came from the game and is set aside as
+    // damaged without being read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     explicit FileCredentialStore(std::string fileName = std::string(kDefaultFileName));
 

@@ -5,6 +5,7 @@
 #include "engine/io/AtomicFile.h"
 #include "engine/io/BoundedJson.h"
 #include "engine/io/Crypto.h"
+#include "engine/io/DataFileRead.h"
 #include "engine/io/SaveSettings.h"
 
 namespace engine {
@@ -46,38 +47,48 @@ IoResult<JsonObjectText> Decode(std::string bytes, const SealingPasswords* passw
     return decoded;
 }
 
-IoResult<JsonObjectText> Read(const std::filesystem::path& file, const SealingPasswords* passwords) {
-    IoResult<std::optional<std::string>> bytes = ReadWholeFile(file);
-    if (!bytes) {
-        return bytes.Status();
-    }
-    if (!bytes.Value()) {
-        return JsonObjectText();
-    }
-    IoResult<JsonObjectText> decoded = Decode(std::move(*bytes.Value()), passwords);
-    if (decoded) {
-        return decoded;
-    }
-    IoStatus setAside = SetAsideUnreadableFile(file, decoded.Error());
+// The file starts as absent once it is set aside.
+IoResult<JsonObjectText> SetAside(const std::filesystem::path& file, const std::string& damage) {
+    IoStatus setAside = SetAsideUnreadableFile(file, damage);
     if (!setAside) {
         return setAside;
     }
     return JsonObjectText();
 }
 
+IoResult<JsonObjectText> Read(const std::filesystem::path& file, const SealingPasswords* passwords,
+                              std::size_t maxBytes) {
+    IoResult<DataFileBytes> bytes = ReadDataFile(file, maxBytes, LinkHandling::Refuse);
+    if (!bytes) {
+        return bytes.Status();
+    }
+    if (bytes.Value().state == DataFileBytes::State::Missing) {
+        return JsonObjectText();
+    }
+    if (bytes.Value().state == DataFileBytes::State::TooLarge) {
+        return SetAside(file, TooLargeReason(maxBytes));
+    }
+    IoResult<JsonObjectText> decoded = Decode(std::move(bytes.Value().bytes), passwords);
+    if (decoded) {
+        return decoded;
+    }
+    return SetAside(file, decoded.Error());
+}
+
 }  // namespace
 
-IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, FileSealing sealing) {
+IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, FileSealing sealing,
+                                            std::size_t maxBytes) {
     if (sealing == FileSealing::Plain) {
-        return Read(file, nullptr);
+        return Read(file, nullptr, maxBytes);
     }
     SealingPasswords savePassword{SaveSettings::Password(), std::nullopt};
-    return Read(file, &savePassword);
+    return Read(file, &savePassword, maxBytes);
 }
 
 IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file,
-                                            const SealingPasswords& passwords) {
-    return Read(file, &passwords);
+                                            const SealingPasswords& passwords, std::size_t maxBytes) {
+    return Read(file, &passwords, maxBytes);
 }
 
 IoStatus WriteJsonObjectFile(const std::filesystem::path& file, std::string_view text, FileSealing sealing) {

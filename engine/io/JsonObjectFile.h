@@ -1,10 +1,12 @@
 // A file that holds one JSON object as text, plain or sealed under a password (the save password
-// unless another is given). A file whose content is damaged (it does not open or is no JSON object) is
-// set aside and reads as absent, so callers start from their defaults while the bad file is kept for
-// inspection. A file whose bytes cannot be read at all (no permission, an I/O error, a link or a folder
-// at its name) is left as it is and reads as a failure: callers then must not write over it.
+// unless another is given). A file whose content is damaged (larger than its reader's bound, it does
+// not open or is no JSON object) is set aside and reads as absent, so callers start from their
+// defaults while the bad file is kept for inspection. A file whose bytes cannot be read at all (no
+// permission, an I/O error, a link, a folder or a pipe at its name) is left as it is and reads as a
+// failure: callers then must not write over it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -33,10 +35,12 @@ struct JsonObjectText {
     bool isSealedUnderFormer = false;                  // only the former password opened it
 };
 
-// A failure when the file cannot be read, or when its damaged content cannot be set aside.
-IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, FileSealing sealing);
+// A failure when the file cannot be read, or when its damaged content cannot be set aside. A file of
+// more than maxBytes is damaged and set aside without being read.
+IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file, FileSealing sealing,
+                                            std::size_t maxBytes);
 IoResult<JsonObjectText> ReadJsonObjectFile(const std::filesystem::path& file,
-                                            const SealingPasswords& passwords);
+                                            const SealingPasswords& passwords, std::size_t maxBytes);
 IoStatus WriteJsonObjectFile(const std::filesystem::path& file, std::string_view text, FileSealing sealing);
 // Sealed under password.
 IoStatus WriteJsonObjectFile(const std::filesystem::path& file, std::string_view text,

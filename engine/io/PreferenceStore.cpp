@@ -13,7 +13,7 @@ namespace engine {
 PreferenceStore::PreferenceStore(std::string fileName) : fileName(std::move(fileName)) {
     IoResult<std::filesystem::path> file = DataPath::FileIn(this->fileName);
     IoResult<JsonObjectText> read =
-        file ? ReadJsonObjectFile(file.Value(), FileSealing::Plain) : file.Status();
+        file ? ReadJsonObjectFile(file.Value(), FileSealing::Plain, kMaxFileBytes) : file.Status();
     if (!read) {
         Log::Error("cannot read preferences " + this->fileName + ": " + read.Error());
         isFileReadable = false;

@@ -2,6 +2,7 @@
 // in memory and reach the file on Save; a value read as another type than it was set answers the default.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ namespace engine {
 class PreferenceStore {
 public:
     static constexpr std::string_view kDefaultFileName = "Preferences.json";
+    // Preferences are a handful of short values; a larger file never came from the game and is set
+    // aside as damaged without being read.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 
     // Reads the file now and starts empty when it cannot: a damaged file is set aside, one that cannot
     // be read at all stays where it is.

@@ -71,7 +71,7 @@ IoResult<const JsonObjectText*> CurrentContent(const std::filesystem::path& file
     if (cached != ContentCache().end() && (!cached->second.content || cached->second.stamp == stamp)) {
         return ContentOf(cached->second);
     }
-    IoResult<JsonObjectText> read = ReadJsonObjectFile(file, FileSealing::Sealed);
+    IoResult<JsonObjectText> read = ReadJsonObjectFile(file, FileSealing::Sealed, SaveFile::kMaxFileBytes);
     if (!read) {
         read = IoStatus::Failure(read.Error() + "; the file is kept as it is and not written until restart");
     }

@@ -4,6 +4,7 @@
 // loads at start decrypt once.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,14 +34,19 @@ public:
     using SaveFailureListener =
         std::function<void(const std::string& fileName, const std::string& key, const std::string& error)>;
 
+    // A whole save of the game's records takes a few kilobytes; a file this large never came from it
+    // and is set aside as damaged without being read.
+    static constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+
     explicit SaveFile(std::string fileName = std::string(SaveSettings::kDefaultFileName));
 
     const std::string& FileName() const { return fileName; }
 
-    // False when there is no file. A file that cannot be opened or parsed is set aside beside itself
-    // ("name.corrupt-N") and reads as empty. One whose bytes cannot be read (no permission, an I/O
-    // error, a link or a folder at its name) is left in place and reads as empty, and every save to it
-    // is refused until restart (ForgetCachedContents), so the player's file is never written over.
+    // False when there is no file. A file that cannot be opened or parsed, or is larger than
+    // kMaxFileBytes, is set aside beside itself ("name.corrupt-N") and reads as empty. One whose bytes
+    // cannot be read (no permission, an I/O error, a link, a folder or a pipe at its name) is left in place
+    // and reads as empty, and every save to it is refused until restart (ForgetCachedContents), so the
+    // player's file is never written over.
     bool HasKey(const std::string& key) const;
     std::optional<nlohmann::json> Load(const std::string& key) const;
     // Replaces the key's value and commits the file; on failure the file and the cache keep the old value.

@@ -68,6 +68,10 @@ int SystemCalls::StatAt(int folder, const char* path, struct stat* status, int f
     return fstatat(folder, path, status, flags);
 }
 
+int SystemCalls::StatOpen(int fd, struct stat* status) {
+    return fstat(fd, status);
+}
+
 int SystemCalls::Lock(int fd, int operation) {
     return flock(fd, operation);
 }

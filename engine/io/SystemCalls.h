@@ -28,6 +28,7 @@ public:
     virtual int RenameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags);
     virtual int UnlinkAt(int folder, const char* path, int flags);
     virtual int StatAt(int folder, const char* path, struct stat* status, int flags);
+    virtual int StatOpen(int fd, struct stat* status);
     virtual int Lock(int fd, int operation);
 };
 
@@ -44,6 +45,14 @@ public:
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(other.fd) { other.fd = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            Reset(other.fd);
+            other.fd = -1;
+        }
+        return *this;
+    }
 
     void Reset(int opened) {
         Close();

@@ -10,12 +10,15 @@
 
 #include "engine/core/HexText.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DataFileRead.h"
 #include "engine/io/DataPath.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kIdBytes = 16;
+// The file holds the id's hex digits only; anything longer is malformed without being read.
+constexpr size_t kMaxFileBytes = 4096;
 
 bool IsWellFormed(const std::string& id) {
     return id.size() == kIdBytes * 2 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
@@ -38,13 +41,13 @@ IoResult<std::string> DeviceIdentifier::Get() {
     if (!file) {
         return file.Status();
     }
-    IoResult<std::optional<std::string>> stored = ReadWholeFile(file.Value());
+    IoResult<DataFileBytes> stored = ReadDataFile(file.Value(), kMaxFileBytes, LinkHandling::Refuse);
     if (!stored) {
         return stored.Status();
     }
-    if (stored.Value()) {
-        if (IsWellFormed(*stored.Value())) {
-            return *stored.Value();
+    if (stored.Value().state != DataFileBytes::State::Missing) {
+        if (IsWellFormed(stored.Value().bytes)) {
+            return stored.Value().bytes;
         }
         IoStatus setAside = SetAsideUnreadableFile(file.Value(), "the device id is malformed");
         if (!setAside) {

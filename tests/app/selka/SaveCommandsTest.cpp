@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "engine/io/DataFolderLock.h"
 #include "engine/io/DataPath.h"
 #include "engine/io/SaveFile.h"
+#include "tests/engine/io/InChildProcess.h"
 #include "tests/engine/io/MemoryCredentialStore.h"
 
 namespace selka {
@@ -91,6 +93,19 @@ TEST_F(SaveCommandsTest, ShowingAFolderWithoutASaveFails) {
     EXPECT_EQ(Show(), kRunFailure);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(errors, "selka: save file OL_Data.es3 does not exist in " + options.dataDir->string() + "\n");
+}
+
+// Nobody writes to the pipe: a blocking open would wait for a writer forever.
+TEST_F(SaveCommandsTest, ShowingANamedPipeAtTheSaveFailsWithoutBlocking) {
+    std::filesystem::create_directories(*options.dataDir);
+    ASSERT_EQ(mkfifo(SaveFilePath().c_str(), 0600), 0);
+    EXPECT_TRUE(engine::EndsWithoutFailureInChild([&] {
+        EXPECT_EQ(Show(), kRunFailure);
+        EXPECT_EQ(shown, "");
+        EXPECT_NE(errors.find(SaveFilePath().string() + ": it is not a regular file"), std::string::npos)
+            << errors;
+    }));
+    EXPECT_EQ(std::filesystem::status(SaveFilePath()).type(), std::filesystem::file_type::fifo);
 }
 
 // Each refusal names what is wrong and leaves the save that was there as it was.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/DataFileRead.h"
 #include "engine/io/SystemCalls.h"
 #include "tests/engine/io/FolderNames.h"
 #include "tests/engine/io/TempDataFolder.h"
@@ -151,8 +152,11 @@ TEST_F(AtomicFileTest, ConcurrentWritersNeverTearTheFileNorFailEachOther) {
         int faults = 0;
         for (int write = 0; write < kWrites; ++write) {
             faults += ReplaceFileAtomically(Target(), std::string(sizeOf(write), letter)) ? 0 : 1;
-            IoResult<std::optional<std::string>> contents = ReadWholeFile(Target());
-            faults += contents && contents.Value() && isWhole(*contents.Value()) ? 0 : 1;
+            IoResult<DataFileBytes> contents = ReadDataFile(Target(), 1 << 20, LinkHandling::Refuse);
+            faults += contents && contents.Value().state == DataFileBytes::State::Read &&
+                              isWhole(contents.Value().bytes)
+                          ? 0
+                          : 1;
         }
         return faults;
     };
@@ -248,23 +252,6 @@ TEST_F(AtomicFileTest, ATemporaryNameThatIsTakenIsNeitherFollowedNorTruncatedNor
         EXPECT_EQ(ReadFileBytes(Victim()), "victim");
         EXPECT_EQ(ReadFileBytes(Target()), "old");
         std::filesystem::remove(planting.planted);
-    }
-}
-
-TEST_F(AtomicFileTest, ReadingThroughALinkFailsAsAReadErrorWhereverItPoints) {
-    struct Case {
-        const char* name;
-        std::filesystem::path pointsTo;
-    };
-    const Case cases[] = {{"to a file", Victim()}, {"to nothing", data.Path() / "missing"}};
-    for (const Case& link : cases) {
-        SCOPED_TRACE(link.name);
-        std::filesystem::create_symlink(link.pointsTo, Target());
-        IoResult<std::optional<std::string>> read = ReadWholeFile(Target());
-        EXPECT_FALSE(read);
-        EXPECT_NE(read.Error().find(Target().string()), std::string::npos) << read.Error();
-        EXPECT_NE(read.Error().find("symbolic link"), std::string::npos) << read.Error();
-        std::filesystem::remove(Target());
     }
 }
 

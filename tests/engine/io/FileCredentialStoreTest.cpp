@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/CredentialKey.h"
 #include "engine/io/Crypto.h"
+#include "tests/engine/io/InChildProcess.h"
 #include "tests/engine/io/TempDataFolder.h"
 #include "tests/support/PermissionsBindSuperuser.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -259,6 +260,37 @@ TEST_F(FileCredentialStoreTest, AStoreThatCannotBeReadIsLeftInPlace) {
     EXPECT_FALSE(store.Set("CloudSavePass", kSecret));
     EXPECT_TRUE(std::filesystem::is_directory(StorePath()));
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "Credentials.sealed.corrupt-1"));
+}
+
+// Nobody writes to the pipe: a blocking open would wait for a writer forever.
+TEST_F(FileCredentialStoreTest, ANamedPipeAtTheStoreIsLeftInPlaceWithoutBlocking) {
+    ASSERT_TRUE(store.Set("CloudSavePass", kSecret));
+    std::filesystem::remove(StorePath());
+    ASSERT_EQ(mkfifo(StorePath().c_str(), 0600), 0);
+    EXPECT_TRUE(EndsWithoutFailureInChild([&] {
+        LogCapture errors(LogLevel::Error);
+        EXPECT_EQ(store.Get("CloudSavePass"), std::nullopt);
+        EXPECT_FALSE(store.Set("CloudSavePass", kSecret));
+        ASSERT_EQ(errors.Lines().size(), 2u);
+        EXPECT_NE(errors.Lines()[0].text.find("it is not a regular file"), std::string::npos)
+            << errors.Lines()[0].text;
+    }));
+    EXPECT_EQ(std::filesystem::status(StorePath()).type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "Credentials.sealed.corrupt-1"));
+}
+
+// The bound is 1 MiB; the file is sparse.
+TEST_F(FileCredentialStoreTest, AStoreOverItsBoundIsSetAsideUnread) {
+    ASSERT_TRUE(store.Set("CloudSavePass", kSecret));
+    std::filesystem::resize_file(StorePath(), 1024 * 1024 + 1);
+    LogCapture warnings(LogLevel::Warning);
+    EXPECT_EQ(store.Get("CloudSavePass"), std::nullopt);
+    ASSERT_EQ(warnings.Lines().size(), 1u);
+    EXPECT_NE(warnings.Lines()[0].text.find("(larger than 1048576 bytes)"), std::string::npos)
+        << warnings.Lines()[0].text;
+    EXPECT_EQ(std::filesystem::file_size(data.Path() / "Credentials.sealed.corrupt-1"), 1024u * 1024u + 1u);
+    ASSERT_TRUE(store.Set("CloudSavePass", kSecret));
+    EXPECT_EQ(FileCredentialStore().Get("CloudSavePass"), kSecret);
 }
 
 TEST_F(FileCredentialStoreTest, FileIsOwnerOnlyAndHoldsNoSecretInTheClear) {

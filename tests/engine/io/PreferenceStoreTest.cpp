@@ -30,6 +30,25 @@ TEST(PreferenceStore, TypedValuesRoundTripThroughTheFile) {
     EXPECT_EQ(reopened.GetInt("removed", 9), 9);
 }
 
+// The bound is 1 MiB: a file of exactly that is read, one a byte longer is set aside unread.
+TEST(PreferenceStore, AFileIsReadUpToItsBoundAndSetAsideBeyondIt) {
+    constexpr std::size_t kBound = 1024 * 1024;
+    const std::string value = "{\"quality\": 3}";
+    struct Case {
+        std::size_t size;
+        int quality;
+        bool isSetAside;
+    };
+    const Case cases[] = {{kBound, 3, false}, {kBound + 1, -1, true}};
+    for (const Case& file : cases) {
+        SCOPED_TRACE(file.size);
+        TempDataFolder data;
+        WriteFileBytes(data.Path() / "Preferences.json", value + std::string(file.size - value.size(), ' '));
+        EXPECT_EQ(PreferenceStore().GetInt("quality", -1), file.quality);
+        EXPECT_EQ(std::filesystem::exists(data.Path() / "Preferences.json.corrupt-1"), file.isSetAside);
+    }
+}
+
 TEST(PreferenceStore, ValueOfAnotherTypeAnswersTheDefault) {
     TempDataFolder data;
     PreferenceStore preferences;

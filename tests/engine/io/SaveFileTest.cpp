@@ -1,5 +1,6 @@
 #include "engine/io/SaveFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Crypto.h"
 #include "tests/engine/core/ListeningWindow.h"
+#include "tests/engine/io/InChildProcess.h"
+#include "tests/engine/io/ReadCounter.h"
 #include "tests/engine/io/TempDataFolder.h"
 #include "tests/support/PermissionsBindSuperuser.h"
 
@@ -262,6 +265,64 @@ TEST_F(SaveFileTest, EachDamagedFileGetsItsOwnAsideName) {
     }
     EXPECT_EQ(ReadFileBytes(AsidePath(1)), "garbage 1");
     EXPECT_EQ(ReadFileBytes(AsidePath(2)), "garbage 2");
+}
+
+// The bound is 16 MiB; the files are sparse, so none takes that room on disk.
+constexpr std::uintmax_t kSaveBound = 16 * 1024 * 1024;
+
+void WriteSparseFile(const std::filesystem::path& file, std::uintmax_t size) {
+    WriteFileBytes(file, "");
+    std::filesystem::resize_file(file, size);
+}
+
+// One byte over the bound is damage known from the size alone; at the bound the file is read and
+// judged by its content (here zeros, which open under no password).
+TEST_F(SaveFileTest, AFileOverItsBoundIsSetAsideUnreadAndOneAtItIsRead) {
+    struct Case {
+        std::uintmax_t size;
+        std::size_t bytesRead;
+        bool isTooLarge;
+    };
+    const Case cases[] = {{kSaveBound + 1, 0, true}, {kSaveBound, kSaveBound, false}};
+    for (const Case& file : cases) {
+        SCOPED_TRACE(file.size);
+        Restart();
+        WriteSparseFile(SavePath(), file.size);
+        ReadCounter counter;
+        LogCapture warnings(LogLevel::Warning);
+        {
+            SystemCallsOverride counting(counter);
+            EXPECT_FALSE(save.HasKey("ConfigData"));
+        }
+        EXPECT_EQ(counter.bytesRead, file.bytesRead);
+        EXPECT_EQ(std::filesystem::file_size(AsidePath(1)), file.size);
+        ASSERT_EQ(warnings.Lines().size(), 1u);
+        EXPECT_EQ(warnings.Lines()[0].text.find("(larger than 16777216 bytes)") != std::string::npos,
+                  file.isTooLarge)
+            << warnings.Lines()[0].text;
+
+        ASSERT_TRUE(save.Save("ConfigData", 1));
+        Restart();
+        EXPECT_EQ(save.Load("ConfigData"), nlohmann::json(1));
+        std::filesystem::remove(AsidePath(1));
+    }
+}
+
+// Nobody writes to the pipe: a blocking open would wait for a writer forever.
+TEST_F(SaveFileTest, ANamedPipeAtItsNameIsLeftInPlaceAndRefusesSavesWithoutBlocking) {
+    ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
+    EXPECT_TRUE(EndsWithoutFailureInChild([&] {
+        LogCapture errors(LogLevel::Error);
+        EXPECT_FALSE(save.HasKey("ConfigData"));
+        ASSERT_EQ(errors.Lines().size(), 1u);
+        EXPECT_NE(errors.Lines()[0].text.find(SavePath().string() + ": it is not a regular file"),
+                  std::string::npos)
+            << errors.Lines()[0].text;
+        EXPECT_FALSE(save.Save("ConfigData", 1));
+        EXPECT_FALSE(save.LoadRawText());
+    }));
+    EXPECT_EQ(std::filesystem::status(SavePath()).type(), std::filesystem::file_type::fifo);
+    EXPECT_FALSE(std::filesystem::exists(AsidePath(1)));
 }
 
 // Ways a file can become unreadable for a reason other than its content, and back.
