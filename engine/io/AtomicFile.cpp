@@ -4,12 +4,14 @@
 #include "engine/io/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -22,6 +24,9 @@ constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 // O_EXCL never opens an existing name, a link included; O_NOFOLLOW says so once more.
 constexpr int kCreateExclusively = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 constexpr std::string_view kTemporaryMarker = ".tmp-";
+// Random names collide by chance next to never; a few tries ride out that chance, and a folder where
+// every try is taken is being filled on purpose, which no number of tries would outlast.
+constexpr int kTemporaryNameAttempts = 8;
 
 AtomicWriteFaultHook& FaultHook() {
     static ProcessLocal<AtomicWriteFaultHook> hook(ProcessState::Lifetime::Setting);
@@ -61,13 +66,33 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// The process id keeps writers of different processes apart, the counter the writes of one process.
-std::filesystem::path UniqueTemporaryNameFor(const std::filesystem::path& file) {
-    static unsigned long long writeCount = 0;
-    std::filesystem::path temporary = file;
-    temporary +=
-        std::string(kTemporaryMarker) + std::to_string(getpid()) + "-" + std::to_string(++writeCount);
-    return temporary;
+// The process id keeps writers of different processes apart; the random part, drawn from the kernel,
+// makes the name one that nobody able to write the folder can plant in advance.
+bool DrawTemporaryName(const std::filesystem::path& file, std::filesystem::path& temporary) {
+    std::uint64_t random = 0;
+    if (getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        return false;
+    }
+    temporary = file;
+    temporary += std::string(kTemporaryMarker) + std::to_string(getpid()) + "-" + std::to_string(random);
+    return true;
+}
+
+// A name that exists belongs to someone else (another writer, a planted file or link): it is left as
+// it is and another drawn. errno describes a failure; temporary names the last name tried.
+bool CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temporary,
+                     FileDescriptor& descriptor) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        if (!DrawTemporaryName(file, temporary)) {
+            return false;
+        }
+        descriptor.Reset(
+            CurrentSystemCalls().OpenAt(AT_FDCWD, temporary.c_str(), kCreateExclusively, kOwnerOnly));
+        if (descriptor.IsOpen() || errno != EEXIST) {
+            return descriptor.IsOpen();
+        }
+    }
+    return false;
 }
 
 bool IsDigits(std::string_view text) {
@@ -90,14 +115,17 @@ void RemoveOwnTemporary(const std::filesystem::path& temporary) {
     CurrentSystemCalls().UnlinkAt(AT_FDCWD, temporary.c_str(), 0);
 }
 
-// Writes the temporary file completely and durably; the descriptor is closed on return.
-IoStatus WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes) {
+// Writes a temporary file of its own beside file completely and durably, naming it in temporary; the
+// descriptor is closed on return.
+IoStatus WriteTemporary(const std::filesystem::path& file, std::string_view bytes,
+                        std::filesystem::path& temporary) {
+    temporary = file;
+    temporary += kTemporaryMarker;
     FileDescriptor descriptor(-1);
     InjectedFault fault = RunStep(AtomicWriteStep::CreateTemporary, [&] {
-        descriptor.Reset(
-            CurrentSystemCalls().OpenAt(AT_FDCWD, temporary.c_str(), kCreateExclusively, kOwnerOnly));
         // The mode given to open is narrowed by the umask; owner-only must hold whatever the umask.
-        return descriptor.IsOpen() && CurrentSystemCalls().ChangeMode(descriptor.Get(), kOwnerOnly) == 0;
+        return CreateTemporary(file, temporary, descriptor) &&
+               CurrentSystemCalls().ChangeMode(descriptor.Get(), kOwnerOnly) == 0;
     });
     bool isCreated = descriptor.IsOpen();
     if (fault == InjectedFault::None) {
@@ -132,8 +160,8 @@ IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_vi
     if (!replaceable) {
         return replaceable;
     }
-    std::filesystem::path temporary = UniqueTemporaryNameFor(file);
-    IoStatus written = WriteTemporary(temporary, bytes);
+    std::filesystem::path temporary;
+    IoStatus written = WriteTemporary(file, bytes, temporary);
     if (!written) {
         return written;
     }

@@ -15,7 +15,8 @@ namespace engine {
 
 // Replaces file with bytes; the file is readable and writable by its owner only. A file that is a
 // symbolic link is refused and nothing is written. Each call writes to a temporary file no other
-// writer uses ("name.tmp-<process id>-<write number>"), created exclusively.
+// writer uses ("name.tmp-<process id>-<random number>"), created exclusively; a name that is taken is
+// left alone and another drawn, a few times at most.
 IoStatus ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 // Whether name is that of such a temporary file: one that outlives its write was left by a crash.

@@ -207,52 +207,95 @@ TEST_F(AtomicFileTest, ATargetThatIsALinkIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(NamesIn(data.Path()), (std::set<std::string>{"OL_Data.es3", "elsewhere"}));
 }
 
-// Another writer's leftover or a planted link may already hold the temporary name when it is opened.
+// Another writer's leftover or a planted link may already hold the temporary name when it is opened:
+// plants one at each of the first plantings names opened for creation.
 class PlantingOnOpen : public SystemCalls {
 public:
-    explicit PlantingOnOpen(std::function<void(const std::filesystem::path&)> plant)
-        : plant(std::move(plant)) {}
+    PlantingOnOpen(std::function<void(const std::filesystem::path&)> plant, int plantings)
+        : plant(std::move(plant)), plantingsLeft(plantings) {}
 
     int OpenAt(int folder, const char* path, int flags, mode_t mode) override {
-        if ((flags & O_CREAT) != 0) {
+        if ((flags & O_CREAT) != 0 && plantingsLeft > 0) {
+            --plantingsLeft;
             plant(path);
-            planted = path;
+            planted.push_back(path);
         }
         return SystemCalls::OpenAt(folder, path, flags, mode);
     }
 
     std::function<void(const std::filesystem::path&)> plant;
-    std::filesystem::path planted;
+    int plantingsLeft;
+    std::vector<std::filesystem::path> planted;
 };
 
-TEST_F(AtomicFileTest, ATemporaryNameThatIsTakenIsNeitherFollowedNorTruncatedNorRemoved) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::filesystem::path&)> plant;
-        std::function<bool(const std::filesystem::path&)> isUntouched;
-    };
-    const Case cases[] = {
-        {"link to another file", [&](const auto& name) { std::filesystem::create_symlink(Victim(), name); },
+struct Planting {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> plant;
+    std::function<bool(const std::filesystem::path&)> isUntouched;
+};
+
+std::vector<Planting> Plantings(const std::filesystem::path& victim) {
+    return {
+        {"link to another file",
+         [victim](const auto& name) { std::filesystem::create_symlink(victim, name); },
          [](const auto& name) { return std::filesystem::is_symlink(name); }},
         {"file of another writer", [](const auto& name) { WriteFileBytes(name, "another writer's"); },
          [](const auto& name) { return ReadFileBytes(name) == "another writer's"; }},
     };
-    for (const Case& taken : cases) {
-        SCOPED_TRACE(taken.name);
-        ASSERT_TRUE(ReplaceFileAtomically(Target(), "old"));
-        PlantingOnOpen planting(taken.plant);
-        IoStatus replaced = IoStatus::Ok();
-        {
-            SystemCallsOverride planter(planting);
-            replaced = ReplaceFileAtomically(Target(), "new");
+}
+
+// Eight names are tried; a ninth planting would never be reached.
+TEST_F(AtomicFileTest, ATakenTemporaryNameIsLeftAloneAndAnotherTriedAFewTimesAtMost) {
+    struct Case {
+        int plantings;
+        bool isWritten;
+        std::size_t namesTaken;
+    };
+    const Case cases[] = {{1, true, 1}, {7, true, 7}, {8, false, 8}, {9, false, 8}};
+    for (const Planting& taken : Plantings(Victim())) {
+        for (const Case& attempt : cases) {
+            SCOPED_TRACE(std::string(taken.name) + ", plantings " + std::to_string(attempt.plantings));
+            ASSERT_TRUE(ReplaceFileAtomically(Target(), "old"));
+            PlantingOnOpen planting(taken.plant, attempt.plantings);
+            IoStatus replaced = IoStatus::Ok();
+            {
+                SystemCallsOverride planter(planting);
+                replaced = ReplaceFileAtomically(Target(), "new");
+            }
+            EXPECT_EQ(bool(replaced), attempt.isWritten) << replaced.Error();
+            EXPECT_EQ(ReadFileBytes(Target()), attempt.isWritten ? "new" : "old");
+            ASSERT_EQ(planting.planted.size(), attempt.namesTaken);
+            if (!attempt.isWritten) {
+                EXPECT_NE(replaced.Error().find(planting.planted.back().string()), std::string::npos)
+                    << replaced.Error();
+            }
+            std::set<std::string> expected{"OL_Data.es3", "elsewhere"};
+            for (const std::filesystem::path& name : planting.planted) {
+                EXPECT_TRUE(taken.isUntouched(name));
+                expected.insert(name.filename().string());
+            }
+            EXPECT_EQ(NamesIn(data.Path()), expected);
+            EXPECT_EQ(ReadFileBytes(Victim()), "victim");
+            for (const std::filesystem::path& name : planting.planted) {
+                std::filesystem::remove(name);
+            }
         }
-        EXPECT_FALSE(replaced);
-        EXPECT_NE(replaced.Error().find(planting.planted.string()), std::string::npos) << replaced.Error();
-        EXPECT_TRUE(taken.isUntouched(planting.planted));
-        EXPECT_EQ(ReadFileBytes(Victim()), "victim");
-        EXPECT_EQ(ReadFileBytes(Target()), "old");
-        std::filesystem::remove(planting.planted);
     }
+}
+
+// Names from the process id and a count of writes can be made in advance by anyone who can write the
+// folder; the first thousand such names of this process are taken here.
+TEST_F(AtomicFileTest, TemporaryNamesCannotBeTakenInAdvance) {
+    const std::string prefix = "OL_Data.es3.tmp-" + std::to_string(getpid()) + "-";
+    for (int count = 0; count <= 1000; ++count) {
+        WriteFileBytes(data.Path() / (prefix + std::to_string(count)), "planted");
+    }
+    for (int write = 0; write < 3; ++write) {
+        ASSERT_TRUE(ReplaceFileAtomically(Target(), "write " + std::to_string(write)));
+    }
+    EXPECT_EQ(ReadFileBytes(Target()), "write 2");
+    EXPECT_EQ(ReadFileBytes(data.Path() / (prefix + "1")), "planted");
+    EXPECT_EQ(NamesIn(data.Path()).size(), 1001u + 2u);
 }
 
 }  // namespace
