@@ -1,5 +1,6 @@
-// The lock file is never removed: a process that opened it just before a removal would lock a file
-// no longer in the folder while a third locks a new one, and both would own the folder.
+// The game never removes the lock file: a process that opened it just before a removal would lock a
+// file no longer in the folder while a third locks a new one. Should anyone else remove or replace
+// it, the check after locking and the lock on the folder keep the folder to one owner all the same.
 #include "engine/io/DataFolderLock.h"
 
 #include <dirent.h>
@@ -22,6 +23,9 @@ namespace engine {
 namespace {
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// Each retry follows a replacement of the lock file by someone else; more than a few in a row is no
+// race but a folder being tampered with.
+constexpr int kLockAttempts = 4;
 
 // The holder may not have written its id yet, or be another program: no id is then named. The
 // descriptor is freshly opened, so reading starts at the beginning.
@@ -74,6 +78,73 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     closedir(listing);
 }
 
+// Whether fd holds the file now at lockFile's name.
+IoResult<bool> IsAtItsName(int fd, const std::filesystem::path& lockFile) {
+    struct stat locked {};
+    struct stat atName {};
+    if (CurrentSystemCalls().StatOpen(fd, &locked) != 0) {
+        return IoStatus::Failure(SystemCallError("cannot examine lock file", lockFile, errno));
+    }
+    if (CurrentSystemCalls().StatAt(AT_FDCWD, lockFile.c_str(), &atName, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) {
+            return false;
+        }
+        return IoStatus::Failure(SystemCallError("cannot examine lock file", lockFile, errno));
+    }
+    return locked.st_dev == atName.st_dev && locked.st_ino == atName.st_ino;
+}
+
+// A file removed or replaced between its open and its lock is no longer the folder's lock file, and
+// a lock on it would keep out nobody who opens the name afterwards: the lock is then taken anew on the
+// file there now.
+IoResult<FileDescriptor> LockFileAtItsName(const std::filesystem::path& folder,
+                                           const std::filesystem::path& lockFile) {
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        // No truncation on open: until the lock is ours the file holds the holder's id.
+        FileDescriptor opened(CurrentSystemCalls().OpenAt(
+            AT_FDCWD, lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly));
+        if (!opened.IsOpen()) {
+            return IoStatus::Failure(SystemCallError("cannot open lock file", lockFile, errno));
+        }
+        if (CurrentSystemCalls().Lock(opened.Get(), LOCK_EX | LOCK_NB) != 0) {
+            return IoStatus::Failure(errno == EWOULDBLOCK ? InUseError(folder, lockFile, opened.Get())
+                                                          : SystemCallError("cannot lock", lockFile, errno));
+        }
+        IoResult<bool> isAtItsName = IsAtItsName(opened.Get(), lockFile);
+        if (!isAtItsName) {
+            return isAtItsName.Status();
+        }
+        if (isAtItsName.Value()) {
+            return opened;
+        }
+    }
+    return IoStatus::Failure("the lock file " + lockFile.string() + " was replaced each time it was locked");
+}
+
+// The folder's own lock outlasts the removal of its lock file, after which a second run would make a
+// new lock file and lock that. A file system that cannot lock a folder leaves the lock file alone on
+// guard; the descriptor is then closed.
+IoResult<FileDescriptor> LockFolder(const std::filesystem::path& folder,
+                                    const std::filesystem::path& lockFile) {
+    FileDescriptor opened(
+        CurrentSystemCalls().OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+    if (!opened.IsOpen()) {
+        return IoStatus::Failure(SystemCallError("cannot open", folder, errno));
+    }
+    if (CurrentSystemCalls().Lock(opened.Get(), LOCK_EX | LOCK_NB) == 0) {
+        return opened;
+    }
+    if (errno == EWOULDBLOCK) {
+        return IoStatus::Failure("the data folder " + folder.string() +
+                                 " is in use by another selka process whose lock file was removed or "
+                                 "replaced; lock file " +
+                                 lockFile.string());
+    }
+    Log::Warning(SystemCallError("cannot lock the data folder", folder, errno) +
+                 "; only its lock file keeps a second process out");
+    return FileDescriptor(-1);
+}
+
 }  // namespace
 
 IoResult<DataFolderLock> DataFolderLock::Acquire() {
@@ -82,48 +153,24 @@ IoResult<DataFolderLock> DataFolderLock::Acquire() {
         return folder.Status();
     }
     std::filesystem::path lockFile = folder.Value() / kFileName;
-    // No truncation on open: until the lock is ours the file holds the holder's id.
-    int fd = CurrentSystemCalls().OpenAt(AT_FDCWD, lockFile.c_str(),
-                                         O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kOwnerOnly);
-    if (fd < 0) {
-        return IoStatus::Failure(SystemCallError("cannot open lock file", lockFile, errno));
+    IoResult<FileDescriptor> lockFileFd = LockFileAtItsName(folder.Value(), lockFile);
+    if (!lockFileFd) {
+        return lockFileFd.Status();
     }
-    DataFolderLock lock(fd, lockFile);
-    if (CurrentSystemCalls().Lock(fd, LOCK_EX | LOCK_NB) != 0) {
-        return IoStatus::Failure(errno == EWOULDBLOCK ? InUseError(folder.Value(), lockFile, fd)
-                                                      : SystemCallError("cannot lock", lockFile, errno));
+    IoResult<FileDescriptor> folderFd = LockFolder(folder.Value(), lockFile);
+    if (!folderFd) {
+        return folderFd.Status();
     }
-    if (!WriteProcessId(fd)) {
+    DataFolderLock lock(std::move(lockFileFd.Value()), std::move(folderFd.Value()), lockFile);
+    if (!WriteProcessId(lock.lockFileFd.Get())) {
         return IoStatus::Failure(SystemCallError("cannot write the process id into", lockFile, errno));
     }
     RemoveStaleTemporaryFiles(folder.Value());
     return lock;
 }
 
-DataFolderLock::DataFolderLock(int fd, std::filesystem::path lockFile)
-    : fd(fd), lockFile(std::move(lockFile)) {}
-
-DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
-    : fd(std::exchange(other.fd, -1)), lockFile(std::move(other.lockFile)) {}
-
-DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
-    if (this != &other) {
-        Release();
-        fd = std::exchange(other.fd, -1);
-        lockFile = std::move(other.lockFile);
-    }
-    return *this;
-}
-
-DataFolderLock::~DataFolderLock() {
-    Release();
-}
-
-// Closing the only descriptor of the open file releases the flock.
-void DataFolderLock::Release() {
-    if (fd >= 0) {
-        CurrentSystemCalls().Close(std::exchange(fd, -1));
-    }
-}
+DataFolderLock::DataFolderLock(FileDescriptor lockFileFd, FileDescriptor folderFd,
+                               std::filesystem::path lockFile)
+    : lockFileFd(std::move(lockFileFd)), folderFd(std::move(folderFd)), lockFile(std::move(lockFile)) {}
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #include "engine/io/DataFolderLock.h"
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "engine/io/SystemCalls.h"
 #include "tests/engine/io/FolderNames.h"
 #include "tests/engine/io/TempDataFolder.h"
 
@@ -45,6 +48,82 @@ TEST_F(DataFolderLockTest, ASecondHolderIsRefusedUntilTheFirstReleasesTheLock) {
 
     held.reset();
     EXPECT_TRUE(DataFolderLock::Acquire());
+}
+
+// Flocks belong to each open of a file, so a second Acquire in this process stands for a second run.
+TEST_F(DataFolderLockTest, AHolderWhoseLockFileIsRemovedOrReplacedStillKeepsASecondOneOut) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> apply;
+    };
+    const Case cases[] = {
+        {"removed", [](const auto& file) { std::filesystem::remove(file); }},
+        {"replaced",
+         [](const auto& file) {
+             std::filesystem::path other = file.parent_path() / "other";
+             WriteFileBytes(other, "");
+             std::filesystem::rename(other, file);
+         }},
+    };
+    for (const Case& lockFile : cases) {
+        SCOPED_TRACE(lockFile.name);
+        std::optional<IoResult<DataFolderLock>> held(DataFolderLock::Acquire());
+        ASSERT_TRUE(*held);
+        lockFile.apply(LockPath());
+
+        IoResult<DataFolderLock> second = DataFolderLock::Acquire();
+        ASSERT_FALSE(second);
+        EXPECT_EQ(second.Error(), "the data folder " + data.Path().string() +
+                                      " is in use by another selka process whose lock file was removed or "
+                                      "replaced; lock file " +
+                                      LockPath().string());
+        held.reset();
+        EXPECT_TRUE(DataFolderLock::Acquire());
+    }
+}
+
+// Replaces the lock file, as another process could, each time a regular file is about to be locked.
+class ReplacingBeforeLock : public SystemCalls {
+public:
+    ReplacingBeforeLock(std::filesystem::path lockFile, int replacements)
+        : lockFile(std::move(lockFile)), replacementsLeft(replacements) {}
+
+    int Lock(int fd, int operation) override {
+        struct stat status {};
+        if (replacementsLeft > 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+            --replacementsLeft;
+            std::filesystem::path other = lockFile.parent_path() / "other";
+            WriteFileBytes(other, "");
+            std::filesystem::rename(other, lockFile);
+        }
+        return SystemCalls::Lock(fd, operation);
+    }
+
+private:
+    std::filesystem::path lockFile;
+    int replacementsLeft;
+};
+
+TEST_F(DataFolderLockTest, ALockFileReplacedBeforeItIsLockedIsLockedAgainAtItsName) {
+    ReplacingBeforeLock replacingOnce(LockPath(), 1);
+    std::optional<IoResult<DataFolderLock>> held;
+    {
+        SystemCallsOverride replacing(replacingOnce);
+        held.emplace(DataFolderLock::Acquire());
+    }
+    ASSERT_TRUE(*held) << held->Error();
+    EXPECT_EQ(ReadFileBytes(LockPath()), std::to_string(getpid()) + "\n");
+    IoResult<DataFolderLock> second = DataFolderLock::Acquire();
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.Error(), InUseBy(getpid()));
+}
+
+TEST_F(DataFolderLockTest, ALockFileReplacedEveryTimeItIsLockedIsAFailure) {
+    ReplacingBeforeLock replacingAlways(LockPath(), 1000);
+    SystemCallsOverride replacing(replacingAlways);
+    IoResult<DataFolderLock> lock = DataFolderLock::Acquire();
+    ASSERT_FALSE(lock);
+    EXPECT_EQ(lock.Error(), "the lock file " + LockPath().string() + " was replaced each time it was locked");
 }
 
 // Kills and reaps a child process however the test ends.
