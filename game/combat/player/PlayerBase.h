@@ -249,6 +249,7 @@ private:
     void SetCharacterCollider(bool enabled) const;
     void HideGunLayer() const;
     void SearchWall();
+    engine::Vector2 WallSearchOrigin() const;
     engine::Vector2 position2D() const;
     engine::Routine EventTeleportSequence(std::vector<float> speeds, std::vector<engine::Vector2> targets,
                                           std::vector<float> waits, engine::Ref<engine::Animator> gateAnim);

@@ -1,7 +1,8 @@
 // The heroine's teleport dash: the wall search along the aim, the release that dashes to the wall
 // found (or uses the room object under her, or fires red), the straight motion of the physics step,
-// and the landing. Only the physics step moves her, so at time scale 0 nothing moves and the
-// time-out, counted on scaled frame time, stands still too.
+// and the landing. The search starts in the room even where her muzzle reaches into a wall, so no
+// dash aims into the wall beside her. Only the physics step moves her, so at time scale 0 nothing
+// moves and the time-out, counted on scaled frame time, stands still too.
 #include <optional>
 
 #include "engine/core/Random.h"
@@ -139,9 +140,25 @@ void CompanionNearCheck(PlayerBase& heroine, bool isEffect) {
 
 }  // namespace
 
+// The muzzle stands a little ahead of her along her floor, so beside the neighbouring wall of a corner
+// it reaches into that wall; a cast from inside a wall finds it at once, against the aim, and would
+// dash her into it, where every later search starts inside again. From there the search starts
+// above her feet instead, at the muzzle's height over her floor, which is still in the room.
+engine::Vector2 PlayerBase::WallSearchOrigin() const {
+    const engine::Vector2 feet = position2D();
+    if (!ShotPosObj) {
+        return feet;
+    }
+    const engine::Vector2 muzzle = ShotPosObj->transform().position();
+    if (!engine::Physics2D::OverlapPoint(muzzle, GroundedLayer)) {
+        return muzzle;
+    }
+    const engine::Vector2 up = transform().up();
+    return feet + up * engine::Dot(muzzle - feet, up);
+}
+
 void PlayerBase::SearchWall() {
-    const engine::Vector2 origin =
-        ShotPosObj ? engine::Vector2(ShotPosObj->transform().position()) : position2D();
+    const engine::Vector2 origin = WallSearchOrigin();
     const engine::Vector2 direction = AimRadObj ? AimRadObj->transform().up() : transform().up();
     const engine::Vector2 end = origin + direction * kWallSearchLength;
     const engine::RaycastHit2D hit = engine::Physics2D::Linecast(origin, end, GroundedLayer);

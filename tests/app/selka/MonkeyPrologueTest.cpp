@@ -18,7 +18,7 @@ struct TitleCase {
     int frames;  // the frames the seed needs to reach the title, with a few to spare
 };
 
-constexpr TitleCase kCases[] = {{274, 31000}, {62, 35800}};
+constexpr TitleCase kCases[] = {{380, 36600}, {62, 35800}};
 
 constexpr int kStuckFrames = 1800;  // as the soak's
 constexpr int kPrologueDone = 999;
