@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/selka/HeadlessRun.h"
+#include "app/selka/SaveCommands.h"
 
 namespace selka {
 
@@ -34,6 +35,15 @@ protected:
             lines.push_back(line);
         }
         return lines;
+    }
+    // Starts the run where an example starts: its save imported into the data folder, its script as
+    // the input. The example is its path without the extension.
+    void StartAsExample(const std::filesystem::path& example) {
+        SaveOptions save;
+        save.dataDir = options.dataDir;
+        save.importFile = example.string() + ".save.json";
+        ASSERT_EQ(ImportSave(save), kDone);
+        options.inputScript = example.string() + ".jsonl";
     }
     // The exit code; what the run wrote to standard error goes to errors.
     int RunCapturingErrors() {

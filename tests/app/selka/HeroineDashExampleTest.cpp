@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/selka/SaveCommands.h"
 #include "engine/io/SaveFile.h"
 #include "tests/app/selka/HeadlessRunFixture.h"
 
@@ -50,11 +49,7 @@ class HeroineDashExampleTest : public HeadlessRunTest {
 protected:
     void SetUp() override {
         HeadlessRunTest::SetUp();
-        SaveOptions save;
-        save.dataDir = options.dataDir;
-        save.importFile = kExample.string() + ".save.json";
-        ASSERT_EQ(ImportSave(save), kDone);
-        options.inputScript = kExample.string() + ".jsonl";
+        StartAsExample(kExample);
         options.frames = 800;
         options.traceStateEvery = 1;
     }

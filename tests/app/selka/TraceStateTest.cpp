@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/selka/SaveCommands.h"
 #include "engine/io/SaveFile.h"
 #include "tests/app/selka/HeadlessRunFixture.h"
 
@@ -114,12 +113,7 @@ TEST_F(TraceStateTest, OnlyStateLinesOfTheRunSceneDescribeTheHeroine) {
 // A new run from the title (the dash example's save and script) stands in its first item room, no map
 // room chosen yet and no kind of its own; before it there is no room.
 TEST_F(TraceStateTest, AStateLineNamesTheRoomOfTheRunOnlyWhileOneIsPlayed) {
-    const std::filesystem::path example = SELKA_SOURCE_DIR "/examples/first-item-room-dash-and-access";
-    SaveOptions save;
-    save.dataDir = options.dataDir;
-    save.importFile = example.string() + ".save.json";
-    ASSERT_EQ(ImportSave(save), kDone);
-    options.inputScript = example.string() + ".jsonl";
+    StartAsExample(SELKA_SOURCE_DIR "/examples/first-item-room-dash-and-access");
     options.frames = 600;
     options.traceStateEvery = 1;
     ASSERT_EQ(RunHeadless(options), kDone);
@@ -141,12 +135,7 @@ TEST_F(TraceStateTest, AStateLineNamesTheRoomOfTheRunOnlyWhileOneIsPlayed) {
 // enemies stand where they were placed, each on a small-enemy spawn of the room (taken either way
 // round, as a battle room may be mirrored), and the positions come one per enemy counted.
 TEST_F(TraceStateTest, EnemyPositionsAreThoseOfTheRoomsLiveEnemies) {
-    const std::filesystem::path example = SELKA_SOURCE_DIR "/examples/run-map-battle-room";
-    SaveOptions save;
-    save.dataDir = options.dataDir;
-    save.importFile = example.string() + ".save.json";
-    ASSERT_EQ(ImportSave(save), kDone);
-    options.inputScript = example.string() + ".jsonl";
+    StartAsExample(SELKA_SOURCE_DIR "/examples/run-map-battle-room");
     options.frames = 1460;
     options.traceStateEvery = 10;
     ASSERT_EQ(RunHeadless(options), kDone);
