@@ -11,26 +11,24 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "engine/render/sdl/DrawPrimitives.h"
 #include "engine/render/sdl/UiAlignment.h"
 #include "engine/render/sdl/UiTextRuns.h"
+#include "engine/ui/UiFont.h"
 
 namespace engine {
 namespace {
 
 constexpr float kSpriteShare = 0.8f;  // an inline sprite's square, as a share of the line height
 
-struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
 struct SurfaceFreer {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 struct TextureDestroyer {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 };
-using FontHandle = std::unique_ptr<TTF_Font, FontCloser>;
 using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 using TextureHandle = std::unique_ptr<SDL_Texture, TextureDestroyer>;
 
@@ -41,19 +39,16 @@ struct CachedText {
     uint64_t lastDrawnFrame = 0;
 };
 
-int RunWidth(TTF_Font& font, const TextRun& run) {
-    if (run.isSprite) {
-        return TTF_FontHeight(&font);
-    }
-    int width = 0;
-    TTF_SizeUTF8(&font, run.text.c_str(), &width, nullptr);
-    return width;
+// Measured as the layout measures, so a laid-out line is drawn as wide as it was found to be.
+int RunWidth(int pixelSize, const TextRun& run) {
+    return run.isSprite ? UiFont::Shared().SpriteWidth(pixelSize)
+                        : UiFont::Shared().Width(run.text, pixelSize);
 }
 
-int LineWidth(TTF_Font& font, const TextLine& line) {
+int LineWidth(int pixelSize, const TextLine& line) {
     int width = 0;
     for (const TextRun& run : line) {
-        width += RunWidth(font, run);
+        width += RunWidth(pixelSize, run);
     }
     return width;
 }
@@ -78,11 +73,12 @@ void PaintRun(SDL_Surface& block, TTF_Font& font, const TextRun& run, SDL_Rect p
 }
 
 // The whole label in one surface; null when it shows nothing.
-SurfaceHandle RenderBlock(TTF_Font& font, const std::vector<TextLine>& lines, TextAlignment alignment) {
-    int lineHeight = TTF_FontLineSkip(&font);
+SurfaceHandle RenderBlock(TTF_Font& font, int pixelSize, const std::vector<TextLine>& lines,
+                          TextAlignment alignment) {
+    int lineHeight = UiFont::Shared().LineHeight(pixelSize);
     int width = 0;
     for (const TextLine& line : lines) {
-        width = std::max(width, LineWidth(font, line));
+        width = std::max(width, LineWidth(pixelSize, line));
     }
     int height = lineHeight * static_cast<int>(lines.size());
     if (width <= 0 || height <= 0) {
@@ -94,10 +90,11 @@ SurfaceHandle RenderBlock(TTF_Font& font, const std::vector<TextLine>& lines, Te
     }
     float share = AlignmentShare(alignment).x;
     for (size_t row = 0; row < lines.size(); ++row) {
-        int x = static_cast<int>(std::floor(static_cast<float>(width - LineWidth(font, lines[row])) * share));
+        int x = static_cast<int>(
+            std::floor(static_cast<float>(width - LineWidth(pixelSize, lines[row])) * share));
         int y = static_cast<int>(row) * lineHeight;
         for (const TextRun& run : lines[row]) {
-            int runWidth = RunWidth(font, run);
+            int runWidth = RunWidth(pixelSize, run);
             PaintRun(*block, font, run, {x, y, runWidth, lineHeight});
             x += runWidth;
         }
@@ -121,18 +118,9 @@ void AppendBytes(std::string& key, const void* bytes, size_t count) {
 
 struct TextPainter::State {
     SDL_Renderer* renderer = nullptr;
-    std::map<int, FontHandle> fonts;  // by pixel size
     std::map<std::string, CachedText, std::less<>> cache;
     std::string key;  // reused, so a lookup of a cached label allocates nothing
     uint64_t frame = 0;
-
-    TTF_Font* Font(int pixelSize) {
-        auto found = fonts.find(pixelSize);
-        if (found == fonts.end()) {
-            found = fonts.emplace(pixelSize, FontHandle(TTF_OpenFont(kFontPath, pixelSize))).first;
-        }
-        return found->second.get();
-    }
 
     void MakeKey(const TextDraw& text) {
         SDL_Color rgb = OpaqueBytes(text.color);
@@ -145,12 +133,12 @@ struct TextPainter::State {
 
     CachedText Render(const TextDraw& text) {
         CachedText made;
-        TTF_Font* font = Font(text.pixelSize);
+        TTF_Font* font = UiFont::Shared().AtSize(text.pixelSize);
         if (font == nullptr) {
             return made;
         }
-        SurfaceHandle block =
-            RenderBlock(*font, ColorRuns(text.markup, text.color.WithAlpha(1.0f)), text.alignment);
+        SurfaceHandle block = RenderBlock(*font, text.pixelSize,
+                                          ColorRuns(text.markup, text.color.WithAlpha(1.0f)), text.alignment);
         if (block) {
             made.texture.reset(SDL_CreateTextureFromSurface(renderer, block.get()));
             made.width = block->w;
@@ -172,23 +160,15 @@ struct TextPainter::State {
 
 TextPainter::TextPainter() : state(std::make_unique<State>()) {}
 
-TextPainter::~TextPainter() {
-    state->cache.clear();
-    state->fonts.clear();
-    TTF_Quit();
-}
+TextPainter::~TextPainter() = default;
 
 std::unique_ptr<TextPainter> TextPainter::Create(SDL_Renderer* renderer, std::string& error) {
-    if (TTF_Init() != 0) {
-        error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
+    if (UiFont::Shared().AtSize(TextDraw{}.pixelSize) == nullptr) {
+        error = UiFont::Shared().error();
         return nullptr;
     }
-    std::unique_ptr<TextPainter> painter(new TextPainter());  // ~TextPainter pairs the TTF_Init
+    std::unique_ptr<TextPainter> painter(new TextPainter());
     painter->state->renderer = renderer;
-    if (painter->state->Font(TextDraw{}.pixelSize) == nullptr) {
-        error = std::string("cannot open the font ") + kFontPath + ": " + TTF_GetError();
-        return nullptr;
-    }
     return painter;
 }
 
@@ -208,7 +188,15 @@ void TextPainter::Draw(const TextDraw& text, const SDL_FRect& box) {
     Vector2 topLeft = AlignedTopLeft(size, box, text.alignment);
     SDL_FRect place{topLeft.x, topLeft.y, size.x, size.y};
     SDL_SetTextureAlphaMod(cached.texture.get(), ToSdlColor(text.color).a);
+    if (text.isClipped) {
+        SDL_Rect clip{static_cast<int>(std::floor(box.x)), static_cast<int>(std::floor(box.y)),
+                      static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h))};
+        SDL_RenderSetClipRect(state->renderer, &clip);
+    }
     SDL_RenderCopyF(state->renderer, cached.texture.get(), nullptr, &place);
+    if (text.isClipped) {
+        SDL_RenderSetClipRect(state->renderer, nullptr);
+    }
 }
 
 void TextPainter::EndFrame() {

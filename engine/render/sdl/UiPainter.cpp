@@ -58,11 +58,15 @@ struct UiPainter::State {
     }
 
     void DrawText(Text& text, const ScreenQuad& quad, Color color) {
-        float pixels = static_cast<float>(text.fontSize) * PixelsPerUnit(text, quad);
+        const TextLayout& layout = text.Layout();
+        float pixels = static_cast<float>(layout.fontSize) * PixelsPerUnit(text, quad);
         int pixelSize = std::min(static_cast<int>(std::lround(pixels)), kMaxTextPixels);
-        texts->Draw(
-            {.markup = text.text(), .pixelSize = pixelSize, .color = color, .alignment = text.alignment},
-            Bounds(ToPoints(quad)));
+        texts->Draw({.markup = layout.markup,
+                     .pixelSize = pixelSize,
+                     .color = color,
+                     .alignment = text.alignment,
+                     .isClipped = text.verticalOverflow == VerticalWrapMode::Truncate},
+                    Bounds(ToPoints(quad)));
     }
 
     void DrawGraphic(Graphic& graphic, Vector2 screenSize) {

@@ -6,6 +6,7 @@
 #include "engine/render/sdl/PlaceholderColor.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFont.h"
 #include "tests/engine/render/sdl/UiSurface.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -115,6 +116,36 @@ TEST_F(UiPainterTest, TextsAreDrawnInTheirRectangleAtTheirScreenSize) {
         }
     }
     EXPECT_GT(lit, 100);
+}
+
+// One word a line and room for two and a half lines: the third line is cut, not drawn half.
+TEST_F(UiPainterTest, AWrappedLabelIsDrawnOnItsLaidOutLinesAndNothingOfItOutsideItsRectangle) {
+    UiFont& font = UiFont::Shared();
+    const float width = static_cast<float>(font.Width("MM", 200)) + 10.0f;
+    const float lineHeight = static_cast<float>(font.LineHeight(200));
+    GameObject* label =
+        Place("Label", canvas->gameObject(), {0.0f, 1000.0f - 2.5f * lineHeight}, {width, 2.5f * lineHeight});
+    auto* text = label->AddComponent<Text>();
+    text->SetText("MM MM MM");
+    text->fontSize = 200;  // 20 pixels on this screen
+    text->horizontalOverflow = HorizontalWrapMode::Wrap;
+    text->verticalOverflow = VerticalWrapMode::Truncate;
+    Draw();
+    const int linePixels = static_cast<int>(lineHeight / 10.0f);
+    std::vector<int> litPerLine(3, 0);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (At(x, y).r == 0) {
+                continue;
+            }
+            EXPECT_LE(x, static_cast<int>(width / 10.0f))
+                << "right of the rectangle at (" << x << ", " << y << ")";
+            ++litPerLine[static_cast<size_t>(std::min(y / linePixels, 2))];
+        }
+    }
+    EXPECT_GT(litPerLine[0], 50) << "the first line";
+    EXPECT_GT(litPerLine[1], 50) << "the second line";
+    EXPECT_EQ(litPerLine[2], 0) << "the third line is cut";
 }
 
 }  // namespace
