@@ -67,6 +67,9 @@ constexpr engine::Vector2 kLevelFramePos{-50.9f, -50.9f};
 constexpr engine::Vector2 kLowerAlphaFramePos{74.4f, 13.3f};
 constexpr engine::Vector2 kLowerBetaFramePos{13.3f, 74.4f};
 constexpr engine::Vector2 kLowerLevelFramePos{50.9f, 50.9f};
+// A level's caption is longer than a price: its frame takes two lines of it, and stays clear of the
+// neighbouring rooms' buttons.
+constexpr engine::Vector2 kLevelFrameSize{200.0f, 56.0f};
 
 InGameDataManager& Run() {
     return InGameDataManager::Required();
@@ -229,6 +232,9 @@ void ShowCostMarker(MapFloorButton& button, int element) {
 
 void ShowLevel(MapFloorButton& button, const RoomStatus& room, engine::Vector2 framePosition) {
     ShowCostFrameAt(button, framePosition);
+    if (button.CostFrameRect) {
+        button.CostFrameRect->SetSizeDelta(kLevelFrameSize);
+    }
     if (button.CostText) {
         ExcelSheetManager& texts = ExcelSheetManager::Required();
         button.CostText->SetText(texts.LanguageTextSearch(kLevelCaptionText, false) +

@@ -187,7 +187,7 @@ void BuildPauseWindow(engine::GameObject& root) {
     ModalBackdrop(root);
     engine::GameObject* close = AddButton(*window, root, "CloseButton", &PauseWindow_Root::CloseStart);
     PlaceAt(*close, kBottom, {0.0f, 200.0f}, {700.0f, 170.0f});
-    ButtonFace(*close, "Resume")->fontSize = kHeadingFontSize;
+    FittedSize(*ButtonFace(*close, "Resume"), kHeadingFontSize);
     window->GunModText_Obj = {"GunModText", BuildModLine};
     for (int panel = 0; panel < PauseWindow_Root::kGunPanels; ++panel) {
         AddGunPanel(*window, root, panel);

@@ -155,7 +155,7 @@ void AddLowerButtons(TitleUI_Root& menu, engine::GameObject& root) {
     ButtonFace(*config, "Settings");
     menu.StartButton = AddButton(root, "StartButton", menu, &TitleUI_Root::NewGameStart);
     PlaceAt(*menu.StartButton, kBottom, {0.0f, 300.0f}, {720.0f, 200.0f});
-    ButtonFace(*menu.StartButton, "Start", kAccentButtonColor)->fontSize = kHeadingFontSize;
+    FittedSize(*ButtonFace(*menu.StartButton, "Start", kAccentButtonColor), kHeadingFontSize);
 }
 
 }  // namespace

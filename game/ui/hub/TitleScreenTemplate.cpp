@@ -87,7 +87,7 @@ TitleUI_First* BuildFirstPanel(engine::GameObject& canvas) {
     AddLogo(*panel);
     engine::GameObject* start = AddButton(*panel, "StartButton");
     PlaceAt(*start, kBottom, {0.0f, 620.0f}, {720.0f, 200.0f});
-    ButtonFace(*start, "Start", kAccentButtonColor)->fontSize = kHeadingFontSize;
+    FittedSize(*ButtonFace(*start, "Start", kAccentButtonColor), kHeadingFontSize);
     start->GetComponent<engine::Button>()->onClick.AddListener(title, &TitleUI_First::StartButtonPush);
     title->ResumeDeleteButton = AddButton(*panel, "ResumeDeleteButton");
     PlaceAt(*title->ResumeDeleteButton, kBottom, {0.0f, 380.0f}, {560.0f, 130.0f});

@@ -82,8 +82,18 @@ engine::Text* HoldButtonFace(engine::GameObject& button, engine::Image& fill, co
     return ButtonFace(button, label);
 }
 
-engine::Text& BodyText(engine::Text& text, int fontSize, engine::TextAlignment alignment) {
+engine::Text& FittedSize(engine::Text& text, int fontSize) {
     text.fontSize = fontSize;
+    text.horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+    text.verticalOverflow = engine::VerticalWrapMode::Truncate;
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = fontSize * 3 / 4;
+    text.resizeTextMaxSize = fontSize;
+    return text;
+}
+
+engine::Text& BodyText(engine::Text& text, int fontSize, engine::TextAlignment alignment) {
+    FittedSize(text, fontSize);
     text.alignment = alignment;
     text.color = kTextColor;
     text.raycastTarget = false;

@@ -78,7 +78,11 @@ engine::Text* ButtonFace(engine::GameObject& button, const std::string& label,
 // A hold-to-confirm button: the face, the fill that grows over the whole face while the button is
 // held, and the label over both.
 engine::Text* HoldButtonFace(engine::GameObject& button, engine::Image& fill, const std::string& label);
-// A text in the body style: light colour, this size and alignment, not a target of the pointer.
+// Gives the label this size and keeps it inside its rectangle: wrapped at its width, shrunk down to three
+// quarters of the size where the text needs it, and cut below only when even that does not fit.
+engine::Text& FittedSize(engine::Text& text, int fontSize);
+// A text in the body style: light colour, this size and alignment, fitted to its rectangle, not a
+// target of the pointer.
 engine::Text& BodyText(engine::Text& text, int fontSize = kBodyFontSize,
                        engine::TextAlignment alignment = engine::TextAlignment::MiddleLeft);
 // A large centred heading.

@@ -14,6 +14,7 @@
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/sdl/UiLayout.h"
 #include "game/core/ExcelSheetManager.h"
 #include "game/core/GameSetting.h"
 #include "game/core/InGameDataManager.h"
@@ -23,6 +24,7 @@
 #include "game/ui/hub/FillButton.h"
 #include "tests/game/combat/player/HeroineFixture.h"
 #include "tests/game/ui/hub/HubFixture.h"
+#include "tests/game/ui/hub/LabelFit.h"
 
 namespace game {
 namespace {
@@ -233,6 +235,53 @@ TEST_F(MapLayoutTest, EachButtonShowsItsIconAndEitherItsCrystalPriceOrItsLevel) 
     // The last battle button set up is the one the sparkle points at.
     EXPECT_EQ(map.RecomendButton.get(), ButtonOf(map, 3)->MainRect.get());
     EXPECT_EQ(map.InstantEliteRoomCount, 2);
+}
+
+// A room's label stays inside its frame, the frame on the screen and off every other room's button,
+// wherever the room is placed and in every language; a level of two digits is the longest label.
+TEST_F(MapLayoutTest, EveryRoomsLabelShowsWholeOnScreenAndOffTheOtherRooms) {
+    constexpr engine::Vector2 kScreen{1080.0f, 1920.0f};
+    struct Box {
+        float left, top, right, bottom;  // screen pixels, y down
+    };
+    auto boxOf = [&](engine::RectTransform& rect) {
+        std::optional<engine::ScreenQuad> quad = engine::ScreenQuadOf(rect, kScreen);
+        EXPECT_TRUE(quad.has_value());
+        return quad
+                   ? Box{quad->upperLeft().x, quad->upperLeft().y, quad->lowerRight().x, quad->lowerRight().y}
+                   : Box{};
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    MapWindow& map = EmptyMap();
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SetLanguage(language);
+        map.ButtonDestroy();
+        Frames(1);
+        for (int position = 0; position < MapWindow::kButtonPositions; ++position) {
+            const RoomStatus room = Room(position, 1, kFree, position, 10);
+            run().RoomStatusList[position] = room;
+            map.ButtonSetUp(room, position);
+        }
+        std::vector<MapFloorButton*> buttons = Buttons(map);
+        ASSERT_EQ(buttons.size(), static_cast<size_t>(MapWindow::kButtonPositions));
+        for (MapFloorButton* button : buttons) {
+            const std::string name = button->gameObject().name() + " in language " + std::to_string(language);
+            ASSERT_EQ(button->CostText->text(), LevelCaption(10)) << name;
+            EXPECT_TRUE(ShowsWholeInside(*button->CostText)) << name;
+            const Box label = boxOf(*button->CostFrameRect);
+            EXPECT_TRUE(label.left >= 0.0f && label.top >= 0.0f && label.right <= kScreen.x &&
+                        label.bottom <= kScreen.y)
+                << name;
+            for (MapFloorButton* other : buttons) {
+                if (other != button) {
+                    EXPECT_FALSE(overlap(label, boxOf(*other->MainRect)))
+                        << name << " over " << other->gameObject().name();
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MapLayoutTest, TheBossButtonTakesHoldsOnlyOnceFourElitesAreCleared) {

@@ -22,6 +22,7 @@
 #include "game/ui/hub/FillButton.h"
 #include "game/ui/hub/WeaponWindow.h"
 #include "tests/game/run/map/EventItemTypeFixture.h"
+#include "tests/game/ui/hub/LabelFit.h"
 
 namespace game {
 namespace {
@@ -394,6 +395,25 @@ TEST_F(WorkBenchWindowTest, AGunPictureOpensThatGunInTheDetailWindowsFirstPanel)
         detail.Window_CloseStart();
         window.WindowClose();
         Frames(30);
+    }
+}
+
+TEST_F(WorkBenchWindowTest, TheWidestGunNamesOfEveryLanguageShowWholeInTheirPanels) {
+    WorkBenchWindow& window = OpenBench(1);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SetLanguage(language);
+        window.WindowClose();
+        Gun(0).GunID = WidestGunName(0, *window.GunName_Text[0]);
+        Gun(1).GunID = WidestGunName(1, *window.GunName_Text[1]);
+        SetLevels(kLongUpgradeLevel, kLongUpgradeLevel);
+        hub().WorkBenchOpen(bench);
+        for (size_t gun = 0; gun < 2; ++gun) {
+            EXPECT_EQ(window.GunName_Text[gun]->text(),
+                      ExcelSheetManager::Required().GetGunName(
+                          static_cast<int>(gun), Gun(static_cast<int>(gun)).GunID, 0, kLongUpgradeLevel));
+            EXPECT_TRUE(ShowsWholeInside(*window.GunName_Text[gun]))
+                << "language " << language << ", gun " << gun;
+        }
     }
 }
 

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/sdl/UiLayout.h"
 #include "engine/ui/EventSystem.h"
+#include "game/core/ExcelSheetManager.h"
 #include "game/core/MainManager.h"
 #include "tests/game/ui/hub/HubFixture.h"
+#include "tests/game/ui/hub/LabelFit.h"
 
 namespace game {
 namespace {
@@ -171,6 +174,42 @@ TEST_F(MiniPopUpTest, TheBackKeyAndATapOnThePopUpCloseIt) {
     hub().MiniPopOpen("second", "", false, true);
     ASSERT_TRUE(engine::EventSystem::current()->PressButton("MainUI_Root/MiniPopUp/TapArea"));
     EXPECT_FALSE(popup().isOpen);
+}
+
+// A reward line is a count between two interface texts ("<what> x <count> <unit>"); with the widest
+// interface text of each language on both sides and a three-digit count it shows whole on every line,
+// and every line's panel lies on the screen.
+TEST_F(MiniPopUpTest, TheWidestRewardLinesShowWholeOnPanelsThatFitTheScreen) {
+    constexpr engine::Vector2 kScreen{1080.0f, 1920.0f};
+    const auto& rows = ExcelSheetManager::Required().languagesheet.sheets.front().list;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const engine::Text& label = *popup().PopText[0];
+        std::string widest;
+        for (const LanguageSheetParam& row : rows) {
+            const std::string& text = row.*LanguageSheetParam::kText[static_cast<size_t>(language)];
+            if (engine::UiFont::Shared().Width(text, label.resizeTextMaxSize) >
+                engine::UiFont::Shared().Width(widest, label.resizeTextMaxSize)) {
+                widest = text;
+            }
+        }
+        const std::string line = widest + " x 999 " + widest;
+        const size_t lines = popup().PopText.size();
+        hub().MiniPopOpen_List(std::vector<std::string>(lines, line), std::vector<std::string>(lines), true,
+                               true);
+        for (size_t index = 0; index < popup().PopText.size(); ++index) {
+            EXPECT_TRUE(ShowsWholeInside(*popup().PopText[index]))
+                << "language " << language << ", line " << index;
+            std::optional<engine::ScreenQuad> panel =
+                engine::ScreenQuadOf(engine::RectTransform::Of(*popup().PopFrame[index]), kScreen);
+            ASSERT_TRUE(panel.has_value());
+            EXPECT_TRUE(panel->upperLeft().x >= 0.0f && panel->upperLeft().y >= 0.0f &&
+                        panel->lowerRight().x <= kScreen.x && panel->lowerRight().y <= kScreen.y)
+                << "line " << index;
+        }
+        ShowLongEnough();
+        popup().PopUpClose();
+        Frames(30);
+    }
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/ui/hub/MainUI_Root.h"
 #include "tests/game/flow/EventManagerFixture.h"
 #include "tests/game/flow/SceneFlowFixture.h"
+#include "tests/game/ui/hub/LabelFit.h"
 #include "tests/game/ui/hub/WeaponWindowFixture.h"
 
 namespace game {
@@ -384,6 +385,27 @@ TEST_F(PauseWindowNextAreaTest, TheNextAreaRefreshesTheIconsOfTheStoredHiddenWin
     EXPECT_FALSE(hub().pausewindow->gameObject().activeSelf());
     EXPECT_EQ(hub().pausewindow->SelkaIcon_InstantID, (std::vector<int>{10}))
         << "the unstable charms are gone";
+}
+
+TEST_F(PauseWindowTest, TheWidestGunNamesOfEveryLanguageShowWholeInTheirCards) {
+    ASSERT_FALSE(PlayerBase::Instance);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SetLanguage(language);
+        record().GunID_Red = WidestGunName(0, *pause().GunName_Text[0]);
+        record().GunID_Blue = WidestGunName(1, *pause().GunName_Text[1]);
+        record().Gun_UpGradeLv = {kLongUpgradeLevel, kLongUpgradeLevel};
+        hub().StatusOpen();
+        ASSERT_TRUE(PauseShowing());
+        for (int panel = 0; panel < PauseWindow_Root::kGunPanels; ++panel) {
+            engine::Text& name = *pause().GunName_Text[static_cast<size_t>(panel)];
+            EXPECT_EQ(name.text(), ExcelSheetManager::Required().GetGunName(
+                                       panel, panel == 0 ? record().GunID_Red : record().GunID_Blue, 0,
+                                       kLongUpgradeLevel));
+            EXPECT_TRUE(ShowsWholeInside(name)) << "language " << language << ", panel " << panel;
+        }
+        hub().PauseOff();
+        Frames(30);
+    }
 }
 
 }  // namespace
